@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace engine::test {
+
+// Collects the error lines written while it lives.
+class LogCapture {
+ public:
+  LogCapture()
+      : previous_(Log::setSink([this](LogLevel level, std::string_view line) {
+          if (level == LogLevel::Error) errors_.emplace_back(line);
+        })) {}
+  ~LogCapture() { Log::setSink(std::move(previous_)); }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<std::string>& errors() const { return errors_; }
+  void clear() { errors_.clear(); }
+
+ private:
+  std::vector<std::string> errors_;
+  Log::Sink previous_;
+};
+
+}  // namespace engine::test
