@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/services/LinkOpener.h"
 
 namespace engine {

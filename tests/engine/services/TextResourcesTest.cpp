@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "LogCapture.h"
+#include "engine/testing/LogCapture.h"
 #include "ScopedEnv.h"
-#include "TempDir.h"
+#include "engine/testing/TempDir.h"
 #include "engine/services/TextResources.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 
 namespace engine::test {
 
-// Collects the error lines written while it lives.
+// Collects the error lines written while it lives, for tests that check what was logged.
 class LogCapture {
  public:
   LogCapture()
@@ -21,6 +21,11 @@ class LogCapture {
 
   const std::vector<std::string>& errors() const { return errors_; }
   void clear() { errors_.clear(); }
+  std::string joined() const {
+    std::string out;
+    for (const auto& line : errors_) out += line + "\n";
+    return out;
+  }
 
  private:
   std::vector<std::string> errors_;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/prefs/MapPreferenceStore.h"
+
+namespace engine {
+
+// Preferences held in memory only, for tests; optionally seeded with entries.
+class MemoryPreferenceStore final : public MapPreferenceStore {
+ public:
+  MemoryPreferenceStore() = default;
+  explicit MemoryPreferenceStore(Entries entries) : MapPreferenceStore(std::move(entries)) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/SqliteDatabase.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "tests/engine/prefs/PrefsTestSupport.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using prefs_test::filesIn;
+using prefs_test::LogCapture;
+using prefs_test::readBytes;
+using prefs_test::TempDir;
+using prefs_test::writeBytes;
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// A healthy store of `count` entries, closed cleanly.
+void writeStore(const fs::path& file, int count) {
+  auto store = SqlitePreferenceStore::open(file);
+  store->batch([&] {
+    for (int i = 0; i < count; ++i) store->setString("key " + std::to_string(i), std::string(200, 'v'));
+  });
+}
+
+void truncateTo(const fs::path& file, std::uintmax_t size) { fs::resize_file(file, size); }
+
+struct DamageCase {
+  const char* name;
+  std::function<void(const fs::path& file)> damage;
+};
+
+// The damaged file, its companions included, is renamed aside byte for byte; a fresh store starts
+// and stays healthy after the next reopen.
+TEST(SqlitePreferenceStoreDamageTest, DamagedFileIsMovedAsideAndPlayStartsFresh) {
+  const std::vector<DamageCase> cases = {
+      {"garbage bytes",
+       [](const fs::path& file) {
+         std::string garbage;
+         while (garbage.size() < 8192) garbage += "this is not a database, only a save gone bad; ";
+         writeBytes(file, garbage);
+       }},
+      {"truncated to half",
+       [](const fs::path& file) {
+         writeStore(file, 400);
+         truncateTo(file, fs::file_size(file) / 2);
+       }},
+      {"truncated inside the header",
+       [](const fs::path& file) {
+         writeStore(file, 10);
+         truncateTo(file, 60);
+       }},
+      {"unrelated tables",
+       [](const fs::path& file) { SqliteDatabase(file).exec("CREATE TABLE scores (x INTEGER)"); }},
+      {"preferences table with other columns",
+       [](const fs::path& file) {
+         SqliteDatabase(file).exec(
+             "CREATE TABLE preferences (key TEXT PRIMARY KEY, value);"
+             "INSERT INTO preferences VALUES ('coins', 5)");
+       }},
+      {"preferences table whose key is not unique",
+       [](const fs::path& file) {
+         SqliteDatabase(file).exec("CREATE TABLE preferences (key TEXT, type TEXT, value)");
+       }},
+      {"garbage beside a live WAL",
+       [](const fs::path& file) {
+         // A WAL copied from an open store: it holds the table's page but not the header page,
+         // which the damaged main file still has to supply.
+         TempDir other;
+         writeStore(other.path() / "prefs.db", 1);
+         auto store = SqlitePreferenceStore::open(other.path() / "prefs.db");
+         store->setInt("coins", 5);
+         fs::copy_file(other.path() / "prefs.db-wal", file.string() + "-wal");
+         writeBytes(file, std::string(4096, '\x7f'));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path file = dir.path() / "prefs.db";
+    c.damage(file);
+    const auto before = filesIn(dir.path());
+
+    LogCapture log;
+    auto store = SqlitePreferenceStore::open(file);
+    ASSERT_TRUE(store->persistent());
+    EXPECT_EQ(store->toJson(), nlohmann::json::object());
+    ASSERT_EQ(log.errors().size(), 1u) << log.joined();
+    EXPECT_TRUE(contains(log.errors()[0], file.string() + "\" is damaged")) << log.errors()[0];
+    EXPECT_TRUE(contains(log.errors()[0], "moved it to")) << log.errors()[0];
+
+    std::vector<std::string> aside;
+    for (const auto& [name, bytes] : filesIn(dir.path())) {
+      if (name.starts_with("prefs.db.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm") &&
+          !name.ends_with("-journal")) {
+        aside.push_back(name);
+      }
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(contains(log.errors()[0], aside[0]));
+    for (const auto& [name, bytes] : before) {
+      const fs::path moved = dir.path() / (aside[0] + name.substr(std::string("prefs.db").size()));
+      ASSERT_TRUE(fs::exists(moved)) << moved;
+      EXPECT_TRUE(readBytes(moved) == bytes) << moved << " differs from the damaged original";
+    }
+
+    store->setInt("coins", 3);
+    store.reset();
+    store = SqlitePreferenceStore::open(file);
+    EXPECT_EQ(store->getInt("coins"), 3);
+    EXPECT_EQ(log.errors().size(), 1u) << log.joined();
+  }
+}
+
+TEST(SqlitePreferenceStoreDamageTest, DamagedFilesNeverOverwriteEarlierOnes) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.db";
+  LogCapture log;
+  for (int i = 0; i < 3; ++i) {
+    writeBytes(file, "garbage " + std::to_string(i) + std::string(600, '#'));
+    SqlitePreferenceStore::open(file);
+  }
+  int aside = 0;
+  for (const auto& [name, bytes] : filesIn(dir.path())) {
+    if (name.starts_with("prefs.db.damaged-")) ++aside;
+  }
+  EXPECT_EQ(aside, 3);
+}
+
+TEST(SqlitePreferenceStoreDamageTest, RowsOfUnknownShapeAreSkippedButKeptOnDisk) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.db";
+  SqliteDatabase(file).exec(
+      "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+      "INSERT INTO preferences VALUES ('coins', 'int', 12), ('nan', 'float', NULL),"
+      " ('flag', 'bool', 1), ('text as int', 'int', '12'), ('too big', 'int', 1099511627776),"
+      " ('blob', 'string', x'00ff')");
+
+  LogCapture log;
+  auto store = SqlitePreferenceStore::open(file);
+  EXPECT_EQ(store->getInt("coins"), 12);
+  EXPECT_TRUE(std::isnan(store->getFloat("nan")));
+  EXPECT_EQ(store->toJson().size(), 2u);
+  ASSERT_EQ(log.errors().size(), 4u) << log.joined();
+  for (const char* key : {"flag", "text as int", "too big", "blob"}) {
+    EXPECT_TRUE(contains(log.joined(), std::string("\"") + key + "\"")) << key;
+  }
+  store.reset();
+  EXPECT_EQ(SqliteDatabase(file).column("SELECT count(*) FROM preferences"), std::vector<std::string>{"6"});
+  EXPECT_EQ(filesIn(dir.path()).size(), 1u);
+}
+
+TEST(SqlitePreferenceStoreTest, UnusableFolderRunsInMemoryAndSaysSo) {
+  TempDir dir;
+  const fs::path blocker = dir.path() / "blocker";
+  writeBytes(blocker, "a file where the folder should be");
+  LogCapture log;
+  auto store = SqlitePreferenceStore::open(blocker / "prefs.db");
+  EXPECT_FALSE(store->persistent());
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_TRUE(contains(log.errors()[0], "will not be saved")) << log.errors()[0];
+  store->setInt("coins", 4);
+  EXPECT_EQ(store->getInt("coins"), 4);
+  EXPECT_EQ(readBytes(blocker), "a file where the folder should be");
+}
+
+TEST(SqlitePreferenceStoreTest, CreatesParentFolders) {
+  TempDir dir;
+  const fs::path file = dir.path() / "a" / "b" / "prefs.db";
+  SqlitePreferenceStore::open(file)->setInt("coins", 1);
+  EXPECT_EQ(SqlitePreferenceStore::open(file)->getInt("coins"), 1);
+}
+
+// Caps the size of files this process may write, as a full disk would; writes past it fail
+// with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  sighandler_t previousHandler_;
+};
+
+TEST(SqlitePreferenceStoreTest, FailedWritesAreLoggedKeptInMemoryAndDoNotJamTheStore) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.db";
+  auto store = SqlitePreferenceStore::open(file);
+  store->setInt("before", 1);
+  const std::string big(2 << 20, 'b');
+
+  LogCapture log;
+  {
+    FileSizeLimit full(256 * 1024);
+    store->setString("big", big);
+    EXPECT_EQ(log.errors().size(), 1u) << log.joined();
+    store->batch([&] {
+      store->setInt("batch small", 1);
+      store->setString("batch big", big);
+      store->setInt("batch last", 2);
+    });
+    EXPECT_EQ(log.errors().size(), 2u) << log.joined();
+  }
+  for (const auto& line : log.errors()) {
+    EXPECT_TRUE(contains(line, "kept in memory only")) << line;
+  }
+  EXPECT_EQ(store->getString("big"), big);
+  EXPECT_EQ(store->getInt("batch last"), 2);
+
+  store->setInt("after", 3);
+  store->batch([&] { store->setInt("after batch", 4); });
+  EXPECT_EQ(log.errors().size(), 2u) << log.joined();
+
+  store.reset();
+  store = SqlitePreferenceStore::open(file);
+  // On disk a failed batch is all or nothing.
+  EXPECT_EQ(store->toJson(), (nlohmann::json{{"before", 1}, {"after", 3}, {"after batch", 4}}));
+}
+
+// The child writes and reports each write once its setter has returned; the parent kills it
+// mid-run. Every reported write must be on disk, and the batch that was under way must be whole
+// or absent.
+TEST(SqlitePreferenceStoreCrashTest, EveryReturnedWriteSurvivesAKill) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.db";
+  constexpr int kKillAfter = 400;
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeFds[0]);
+    auto store = SqlitePreferenceStore::open(file);
+    for (int i = 0; i < 10'000'000; ++i) {
+      switch (i % 3) {
+        case 0:
+          store->setInt("int " + std::to_string(i), i);
+          break;
+        case 1:
+          store->setString("string " + std::to_string(i), std::to_string(i));
+          break;
+        default:
+          store->batch([&] {
+            store->setInt("batch a " + std::to_string(i), i);
+            store->setFloat("batch b " + std::to_string(i), i + 0.5f);
+          });
+      }
+      const int done = i + 1;
+      if (write(pipeFds[1], &done, sizeof done) != sizeof done) _exit(2);
+    }
+    _exit(0);
+  }
+
+  close(pipeFds[1]);
+  int reported = 0;
+  int value = 0;
+  while (reported < kKillAfter && read(pipeFds[0], &value, sizeof value) == sizeof value) {
+    reported = value;
+  }
+  kill(child, SIGKILL);
+  // Reports already in the pipe were made before the kill.
+  while (read(pipeFds[0], &value, sizeof value) == sizeof value) reported = value;
+  close(pipeFds[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed mid-run";
+  ASSERT_GE(reported, kKillAfter);
+
+  LogCapture log;
+  auto store = SqlitePreferenceStore::open(file);
+  EXPECT_TRUE(log.errors().empty()) << log.joined();
+  int missing = 0;
+  for (int i = 0; i < reported; ++i) {
+    const std::string n = std::to_string(i);
+    bool ok = false;
+    switch (i % 3) {
+      case 0:
+        ok = store->getInt("int " + n, -1) == i;
+        break;
+      case 1:
+        ok = store->getString("string " + n) == n;
+        break;
+      default:
+        ok = store->getInt("batch a " + n, -1) == i && store->getFloat("batch b " + n) == i + 0.5f;
+    }
+    if (!ok && ++missing <= 5) ADD_FAILURE() << "write " << i << " of " << reported << " is lost";
+  }
+  EXPECT_EQ(missing, 0);
+  const std::string next = std::to_string(reported);
+  EXPECT_EQ(store->hasKey("batch a " + next), store->hasKey("batch b " + next));
+}
+
+}  // namespace
+}  // namespace engine
