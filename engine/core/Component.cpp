@@ -13,8 +13,11 @@ Component::~Component() = default;
 void Component::onTap(const TapEvent&) { tapUnhandled_ = true; }
 
 bool Component::deliverTap(const TapEvent& event) {
+  // The handler may free this component (a scene change); then it certainly handled the tap.
+  const auto token = lifeToken();
   tapUnhandled_ = false;
   onTap(event);
+  if (!token->target) return true;
   return !tapUnhandled_;
 }
 

@@ -214,6 +214,9 @@ float GameObject::rotation() const {
 }
 
 bool GameObject::containsWorldPoint(Vec2 world) const {
+  // An object scaled to nothing covers no point (a dialog closed by scaling it to 0).
+  const Vec2 scale = lossyScale();
+  if (scale.x == 0.0f || scale.y == 0.0f) return false;
   const Vec2 local = worldToLocal(world);
   // worldToLocal maps into this object's own space, where its rectangle is size_ around 0.
   const Vec2 half = size_ * 0.5f;

@@ -255,3 +255,28 @@ TEST(ObjectModel, WorldTeardownRunsDestroyHooks) {
 
 }  // namespace
 }  // namespace engine::testing_core
+
+namespace engine::testing_core {
+namespace {
+
+struct ClearsSceneOnTap : Component {
+  void onTap(const TapEvent&) override { world().clearScene(); }
+};
+
+TEST(ObjectModel, TapHandlerThatFreesItsOwnComponentCountsAsHandled) {
+  World world;
+  GameObject& o = world.createObject("A");
+  auto& c = o.addComponent<ClearsSceneOnTap>();
+  EXPECT_TRUE(c.deliverTap(TapEvent{}));
+  EXPECT_EQ(world.find("/A"), nullptr);
+}
+
+TEST(ObjectModel, ObjectScaledToNothingContainsNoPoint) {
+  World world;
+  GameObject& o = world.createObject("A");
+  o.setLocalScale({0, 1});
+  EXPECT_FALSE(o.containsWorldPoint({0, 0}));
+}
+
+}  // namespace
+}  // namespace engine::testing_core

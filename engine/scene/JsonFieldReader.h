@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Field.h"
+
+namespace engine {
+
+// Reads a component's JSON into the fields it declares in visitFields. It runs twice per
+// component: the values pass sets plain values, sizes lists and reports unknown fields and wrong
+// JSON types; the links pass, once every object of the file exists, sets the links.
+class JsonFieldReader final : public FieldVisitor {
+ public:
+  enum class Pass { Values, Links };
+  // Reports a problem with the field at `fieldPath` ("Image.items[2]").
+  using ErrorSink = std::function<void(const std::string& fieldPath, const std::string& problem)>;
+  // Points the link at the path; returns the problem, or an empty string when it worked.
+  using LinkSetter = std::function<std::string(const std::string& path, LinkAccess& link)>;
+
+  // `json` is the component's object; `prefix` names it in errors (its class name). Members named
+  // in `reserved` are the loader's own and never count as unknown fields.
+  JsonFieldReader(Pass pass, const nlohmann::json& json, std::string prefix, std::set<std::string> reserved,
+                  ErrorSink errors, LinkSetter links = {});
+
+  void visit(const char* name, bool& value) override;
+  void visit(const char* name, int& value) override;
+  void visit(const char* name, float& value) override;
+  void visit(const char* name, std::string& value) override;
+  void visit(const char* name, Vec2& value) override;
+  void visit(const char* name, Color& value) override;
+  void visit(const char* name, LinkAccess& link) override;
+  void visit(const char* name, ListAccess& list) override;
+  void visit(const char* name, StructAccess& record) override;
+
+  // Reports the members of the top object that the declaration did not visit (values pass only).
+  void reportUnknownFields();
+
+ private:
+  struct Frame {
+    Frame(const nlohmann::json* n, std::string p) : node(n), path(std::move(p)) {}
+    const nlohmann::json* node;
+    std::string path;
+    std::size_t nextIndex = 0;
+    std::set<std::string> seen;
+  };
+  // The JSON value for the field being visited (null when absent) and its path for messages.
+  const nlohmann::json* lookup(const char* name, std::string& fieldPath);
+  void reportUnknown(const Frame& frame, const std::set<std::string>& reserved);
+  void wrongType(const std::string& fieldPath, const char* expected, const nlohmann::json& got);
+  bool readNumbers(const nlohmann::json& value, std::size_t minCount, std::size_t maxCount, float* out);
+
+  Pass pass_;
+  std::vector<Frame> stack_;
+  std::set<std::string> reserved_;
+  ErrorSink errors_;
+  LinkSetter links_;
+};
+
+}  // namespace engine

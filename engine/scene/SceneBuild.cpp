@@ -1,0 +1,301 @@
+#include "engine/scene/SceneBuild.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <utility>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/scene/JsonFieldReader.h"
+#include "engine/scene/LinkPath.h"
+#include "engine/scene/TemplateExpander.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+const std::set<std::string> kFileMembers = {"name", "templates", "objects"};
+const std::set<std::string> kObjectMembers = {"name",     "active", "tag",        "position", "scale",
+                                              "rotation", "size",   "components", "children"};
+const std::set<std::string> kComponentReserved = {"type", "enabled"};
+
+// The registered name of the class a link holds, when it is registered (else its C++ name).
+std::string kindName(const LinkAccess& link) {
+  const std::string kind = link.kind();
+  for (const auto& name : ComponentRegistry::names()) {
+    const auto* entry = ComponentRegistry::find(name);
+    if (entry && kind == detail::demangledName(entry->type.name())) return name;
+  }
+  return kind;
+}
+
+// How an object description is named in messages before it is built.
+std::string displayName(const json& desc) {
+  for (const char* key : {"name", "template"}) {
+    if (desc.is_object() && desc.contains(key) && desc[key].is_string()) return desc[key].get<std::string>();
+  }
+  return "?";
+}
+
+std::string describe(const Object* object) {
+  if (const auto* component = dynamic_cast<const Component*>(object)) {
+    return std::string("a ") + component->typeName() + " component";
+  }
+  return "an object";
+}
+
+}  // namespace
+
+SceneBuild::SceneBuild(World& world, std::filesystem::path file)
+    : world_(world),
+      file_(std::move(file)),
+      errors_(file_.string()),
+      sceneName_(file_.stem().string()),
+      staging_(std::make_unique<GameObject>(world, "")) {}
+
+SceneBuild::~SceneBuild() = default;
+
+float SceneBuild::progress() const {
+  if (phase_ == Phase::Read) return 0.0f;
+  if (phase_ != Phase::Objects && phase_ != Phase::Links) return 1.0f;
+  const float total = static_cast<float>(objects_.size() + 2);
+  const float done = 1.0f + static_cast<float>(nextObject_);
+  return done / total;
+}
+
+bool SceneBuild::step() {
+  switch (phase_) {
+    case Phase::Read:
+      read();
+      if (!errors_.empty()) phase_ = Phase::Failed;
+      break;
+    case Phase::Objects:
+      if (nextObject_ < objects_.size()) {
+        buildObject(objects_[nextObject_], *staging_, "", "objects[" + std::to_string(nextObject_) + "]");
+        ++nextObject_;
+      }
+      if (nextObject_ >= objects_.size()) phase_ = Phase::Links;
+      break;
+    case Phase::Links:
+      resolveLinks();
+      phase_ = errors_.empty() ? Phase::Built : Phase::Failed;
+      break;
+    default:
+      break;
+  }
+  if (phase_ == Phase::Failed) {
+    pending_.clear();
+    staging_.reset();
+  }
+  return finished();
+}
+
+void SceneBuild::read() {
+  std::ifstream in(file_, std::ios::binary);
+  if (!in) {
+    std::error_code ec;
+    errors_.add("", "",
+                std::filesystem::exists(file_, ec) ? "cannot read the scene file" : "scene file not found");
+    return;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  json root;
+  try {
+    root = json::parse(text.str());
+  } catch (const json::exception& e) {
+    errors_.add("", "", std::string("malformed JSON: ") + e.what());
+    return;
+  }
+  if (!root.is_object()) {
+    errors_.add("", "", std::string("expected a scene object, got ") + root.type_name());
+    return;
+  }
+  for (const auto& [key, value] : root.items()) {
+    if (!kFileMembers.count(key)) errors_.add("", key, "unknown member of the scene file");
+  }
+  if (auto name = root.find("name"); name != root.end()) {
+    if (name->is_string()) {
+      sceneName_ = name->get<std::string>();
+    } else {
+      errors_.add("", "name", std::string("expected a string, got ") + name->type_name());
+    }
+  }
+  const json* templates = nullptr;
+  if (auto it = root.find("templates"); it != root.end()) {
+    if (!it->is_object()) {
+      errors_.add("", "templates", std::string("expected an object of templates, got ") + it->type_name());
+    } else {
+      templates = &*it;
+    }
+  }
+  auto objects = root.find("objects");
+  if (objects == root.end() || !objects->is_array()) {
+    errors_.add("", "objects", "expected a list of objects");
+    return;
+  }
+  if (!errors_.empty()) return;
+
+  TemplateExpander expander(templates, file_.parent_path() / "templates", errors_);
+  for (const auto& object : *objects) {
+    const std::string where = "/" + displayName(object);
+    if (auto expanded = expander.expand(object, where)) objects_.push_back(std::move(*expanded));
+  }
+  if (errors_.empty()) phase_ = Phase::Objects;
+  if (objects_.empty() && errors_.empty()) phase_ = Phase::Links;
+}
+
+void SceneBuild::buildObject(const json& desc, GameObject& parent, const std::string& parentPath,
+                             const std::string& field) {
+  const std::string at = parentPath.empty() ? "/" : parentPath;
+  if (!desc.is_object()) {
+    errors_.add(at, field, std::string("expected an object, got ") + desc.type_name());
+    return;
+  }
+  auto nameIt = desc.find("name");
+  if (nameIt == desc.end() || !nameIt->is_string() || nameIt->get_ref<const std::string&>().empty() ||
+      nameIt->get_ref<const std::string&>().find('/') != std::string::npos) {
+    errors_.add(at, field + ".name", "expected a non-empty name without '/'");
+    return;
+  }
+  const std::string where = parentPath + "/" + nameIt->get<std::string>();
+  for (const auto& [key, value] : desc.items()) {
+    if (!kObjectMembers.count(key)) errors_.add(where, key, "unknown member of an object");
+  }
+
+  GameObject& object = parent.createChild(nameIt->get<std::string>());
+  // The object members are read with the same reader as component fields.
+  struct Transform {
+    bool active;
+    std::string tag;
+    Vec2 position, scale, size;
+    float rotation;
+    void visitFields(FieldVisitor& v) {
+      v("active", active);
+      v("tag", tag);
+      v("position", position);
+      v("scale", scale);
+      v("rotation", rotation);
+      v("size", size);
+    }
+  } t{object.activeSelf(), object.tag(),  object.localPosition(),
+      object.localScale(), object.size(), object.localRotation()};
+  JsonFieldReader reader(JsonFieldReader::Pass::Values, desc, "", {},
+                         [&](const std::string& f, const std::string& problem) {
+                           // The reader writes ".position" for a top-level member.
+                           errors_.add(where, f.substr(1), problem);
+                         });
+  t.visitFields(reader);
+  object.setTag(t.tag);
+  object.setLocalPosition(t.position);
+  object.setLocalScale(t.scale);
+  object.setLocalRotation(t.rotation);
+  object.setSize(t.size);
+  if (!t.active) object.setActive(false);
+
+  if (auto components = desc.find("components"); components != desc.end()) {
+    if (!components->is_array()) {
+      errors_.add(where, "components", std::string("expected a list, got ") + components->type_name());
+    } else {
+      for (std::size_t i = 0; i < components->size(); ++i) {
+        addComponent((*components)[i], object, where, "components[" + std::to_string(i) + "]");
+      }
+    }
+  }
+  if (auto children = desc.find("children"); children != desc.end()) {
+    if (!children->is_array()) {
+      errors_.add(where, "children", std::string("expected a list, got ") + children->type_name());
+    } else {
+      for (std::size_t i = 0; i < children->size(); ++i) {
+        buildObject((*children)[i], object, where, "children[" + std::to_string(i) + "]");
+      }
+    }
+  }
+}
+
+void SceneBuild::addComponent(const json& desc, GameObject& object, const std::string& where,
+                              const std::string& field) {
+  if (!desc.is_object()) {
+    errors_.add(where, field, std::string("expected an object, got ") + desc.type_name());
+    return;
+  }
+  auto type = desc.find("type");
+  if (type == desc.end() || !type->is_string()) {
+    errors_.add(where, field + ".type", "expected the component's class name");
+    return;
+  }
+  const std::string typeName = type->get<std::string>();
+  const ComponentRegistry::Entry* entry = ComponentRegistry::find(typeName);
+  if (!entry) {
+    errors_.add(where, field + ".type", "unknown component type \"" + typeName + "\"");
+    return;
+  }
+  if (!entry->create) {
+    errors_.add(where, field + ".type", "component type \"" + typeName + "\" is abstract");
+    return;
+  }
+  std::unique_ptr<Component> created = entry->create();
+  if (auto enabled = desc.find("enabled"); enabled != desc.end()) {
+    if (enabled->is_boolean()) {
+      created->setEnabled(enabled->get<bool>());
+    } else {
+      errors_.add(where, typeName + ".enabled",
+                  std::string("expected true or false, got ") + enabled->type_name());
+    }
+  }
+  Component& component = object.attachUnawoken(std::move(created));
+  JsonFieldReader reader(
+      JsonFieldReader::Pass::Values, desc, typeName, kComponentReserved,
+      [&](const std::string& f, const std::string& problem) { errors_.add(where, f, problem); });
+  component.visitFields(reader);
+  reader.reportUnknownFields();
+  pending_.push_back({&component, &desc, where});
+}
+
+void SceneBuild::resolveLinks() {
+  for (const PendingComponent& p : pending_) {
+    GameObject& holder = p.component->gameObject();
+    JsonFieldReader reader(
+        JsonFieldReader::Pass::Links, *p.fields, p.component->typeName(), kComponentReserved,
+        [&](const std::string& f, const std::string& problem) { errors_.add(p.where, f, problem); },
+        [&](const std::string& path, LinkAccess& link) -> std::string {
+          const LinkTarget target = resolveLinkPath(path, holder, *staging_);
+          if (!target.object) return target.error;
+          if (link.assign(target.object)) return {};
+          if (dynamic_cast<GameObject*>(target.object)) {
+            return "link \"" + path + "\": " + static_cast<GameObject*>(target.object)->path() + " has no " +
+                   kindName(link) + " component";
+          }
+          return "link \"" + path + "\" names " + describe(target.object) + ", not a " + kindName(link);
+        });
+    p.component->visitFields(reader);
+  }
+  pending_.clear();
+}
+
+SceneLoadResult SceneBuild::activate(GameObject* parent) {
+  SceneLoadResult result;
+  result.sceneName = sceneName_;
+  if (phase_ != Phase::Built) {
+    result.errors = errors_.lines();
+    if (result.errors.empty())
+      result.errors.push_back(file_.string() + ": the scene is not ready to activate");
+    return result;
+  }
+  phase_ = Phase::Activated;
+  GameObject& target = parent ? *parent : world_.sceneRoot();
+  // Every object is in place before the first one wakes, so awake() can find the others.
+  while (staging_->childCount() > 0) {
+    GameObject* top = staging_->child(0);
+    result.objects.emplace_back(top);
+    top->setParent(&target, false);
+  }
+  for (const auto& top : result.objects) {
+    if (GameObject* live = top.get()) world_.awaken(*live);
+  }
+  staging_.reset();
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneErrors.h"
+
+namespace engine {
+
+// Replaces template references ("template": "X") in a scene file's object descriptions with the
+// template merged with the instance's own members. X comes from the file's "templates", else from
+// <templatesDir>/X.json. Templates may use templates; a cycle is an error.
+//
+// Merging an instance over its template: plain members replace; "components" merge by type (the
+// n-th component of a type merges into the n-th of that type, field by field, nested records member
+// by member; extra ones are added); "children" merge by name in the same way (unknown names are
+// added at the end).
+class TemplateExpander {
+ public:
+  TemplateExpander(const nlohmann::json* fileTemplates, std::filesystem::path templatesDir,
+                   SceneErrors& errors);
+
+  // The object with every reference in and below it expanded; nullopt after reporting an error.
+  // `where` is the object's path, for messages.
+  std::optional<nlohmann::json> expand(const nlohmann::json& object, const std::string& where);
+
+ private:
+  const nlohmann::json* findTemplate(const std::string& name, const std::string& where);
+
+  const nlohmann::json* fileTemplates_;
+  std::filesystem::path templatesDir_;
+  SceneErrors& errors_;
+  std::map<std::string, std::optional<nlohmann::json>> loadedFiles_;
+  std::vector<std::string> chain_;  // the templates being expanded, outermost first
+};
+
+}  // namespace engine

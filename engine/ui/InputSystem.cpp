@@ -1,0 +1,132 @@
+#include "engine/ui/InputSystem.h"
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+namespace {
+
+bool collapsed(const GameObject& object) {
+  const Vec2 s = object.lossyScale();
+  return std::fabs(s.x) < 1e-6f || std::fabs(s.y) < 1e-6f;
+}
+
+// The caller has checked that the object is active in the hierarchy.
+bool takesTaps(const GameObject& object) {
+  for (const auto& c : object.components()) {
+    if (c->enabled() && !c->destroying() && c->receivesTaps()) return true;
+  }
+  return false;
+}
+
+bool blocksNoTaps(const GameObject& object) {
+  for (const CanvasGroup* group : object.getComponents<CanvasGroup>()) {
+    if (group->enabled() && !group->blocksTaps()) return true;
+  }
+  return false;
+}
+
+// Topmost first: the reverse of drawing order (later siblings and their subtrees before earlier
+// ones, children before their parent).
+GameObject* topmostHit(GameObject& object, Vec2 point) {
+  if (!object.activeSelf() || object.destroying()) return nullptr;
+  if (!object.isRoot() && blocksNoTaps(object)) return nullptr;
+  const auto& children = object.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (GameObject* hit = topmostHit(**it, point)) return hit;
+  }
+  if (object.isRoot() || collapsed(object) || !takesTaps(object)) return nullptr;
+  return object.containsWorldPoint(point) ? &object : nullptr;
+}
+
+}  // namespace
+
+void InputSystem::tapAt(Vec2 designPoint) {
+  if (!std::isfinite(designPoint.x) || !std::isfinite(designPoint.y)) {
+    logError("tap dropped: its position is not a finite point");
+    return;
+  }
+  queue_.emplace_back(Tap{designPoint});
+}
+
+void InputSystem::pressBack() { queue_.emplace_back(Back{}); }
+
+void InputSystem::releaseCapture(const Component& component) {
+  if (capture_.get() == &component) capture_.reset();
+}
+
+GameObject* InputSystem::hitTest(World& world, Vec2 designPoint) const {
+  if (GameObject* kept = topmostHit(world.persistentRoot(), designPoint)) return kept;
+  return topmostHit(world.sceneRoot(), designPoint);
+}
+
+void InputSystem::beforeUpdate(World& world) {
+  backKeyDown_ = false;
+  // Handlers may queue more input; that waits for the next frame.
+  std::vector<Input> input;
+  input.swap(queue_);
+  for (const Input& item : input) {
+    if (const Tap* tap = std::get_if<Tap>(&item)) {
+      dispatchTap(world, tap->point);
+    } else {
+      backKeyDown_ = true;
+      onBack_.invoke("back key");
+    }
+  }
+}
+
+void InputSystem::dispatchTap(World& world, Vec2 point) {
+  lastTarget_.reset();
+  lastHandler_.reset();
+  if (Component* holder = capture_.get()) {
+    if (holder->isActiveAndEnabled() && !holder->gameObject().destroying()) {
+      lastTarget_ = Ref<GameObject>(&holder->gameObject());
+      if (holder->deliverTap(TapEvent{point})) lastHandler_ = lastTarget_;
+      return;
+    }
+    capture_.reset();
+  }
+  GameObject* hit = hitTest(world, point);
+  if (!hit) return;
+  lastTarget_ = Ref<GameObject>(hit);
+  deliver(*hit, TapEvent{point});
+}
+
+bool InputSystem::tapObject(GameObject& object) {
+  if (object.isRoot() || object.destroying() || !object.activeInHierarchy()) {
+    logError("tap refused: ", object.isRoot() ? std::string("a world root") : object.path(),
+             " is inactive or destroyed");
+    return false;
+  }
+  lastTarget_ = Ref<GameObject>(&object);
+  lastHandler_.reset();
+  return deliver(object, TapEvent{object.position()});
+}
+
+bool InputSystem::deliver(GameObject& start, const TapEvent& event) {
+  // Handlers may destroy objects, or free them outright by clearing the scene: hold weak handles.
+  Ref<GameObject> current(&start);
+  while (GameObject* object = current.get()) {
+    if (object->isRoot()) break;
+    Ref<GameObject> parent(object->parent());
+    std::vector<Ref<Component>> components;
+    for (const auto& c : object->components()) components.emplace_back(c.get());
+    bool handled = false;
+    for (const Ref<Component>& ref : components) {
+      Component* c = ref.get();
+      if (!c || !c->isActiveAndEnabled() || c->gameObject().destroying()) continue;
+      if (c->deliverTap(event)) handled = true;
+    }
+    if (handled) {
+      lastHandler_ = current;
+      return true;
+    }
+    current = parent;
+  }
+  lastHandler_.reset();
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventList.h"
+
+namespace engine {
+
+// Taps and the back key. The front end (or a test) queues input with tapAt and pressBack; the
+// queue is dispatched in order at the start of the next frame, before the components' updates.
+//
+// A tap at a point goes to the topmost object under it that takes taps: active, not being
+// destroyed, not collapsed to zero scale, with an active and enabled component whose receivesTaps()
+// is true, and outside any CanvasGroup that does not block taps. Topmost means drawn last: the
+// hierarchy in pre-order, later siblings over earlier ones, kept objects over the scene's. That
+// object swallows the tap even when nothing handles it. The tap then goes up from that object
+// through its parents to the first object with an active, enabled component that handles taps
+// (overrides onTap), and to each such component of that object, in order.
+//
+// A double tap is two taps: each is hit-tested and delivered on its own.
+class InputSystem final : public WorldSystem {
+ public:
+  // Input runs before the other systems of a frame.
+  static constexpr int kPriority = -1000;
+  int priority() const override { return kPriority; }
+
+  // Queues a tap at a point in design units (1080 x 1920, origin at the centre, y up). A point that
+  // is not finite is logged and dropped.
+  void tapAt(Vec2 designPoint);
+  // Queues a press of the back key.
+  void pressBack();
+  std::size_t pendingInput() const { return queue_.size(); }
+
+  // True from the dispatch of a back press until the next frame's dispatch, so components that poll
+  // it in update() see it for exactly one frame.
+  bool backKeyDown() const { return backKeyDown_; }
+  // Runs when a back press is dispatched, before the frame's updates.
+  EventList& onBack() { return onBack_; }
+
+  // Delivers a tap straight to an object, bubbling to its parents as a hit tap does (at the object's
+  // position; no hit test). Refuses, with a log line, an object that is inactive or being
+  // destroyed. Returns whether a handler took it.
+  bool tapObject(GameObject& object);
+
+  // The object a tap at the point would hit (before bubbling), or null.
+  GameObject* hitTest(World& world, Vec2 designPoint) const;
+  // The object the last dispatched tap hit (or was sent to), and the one whose handler took it.
+  Ref<GameObject> lastTapTarget() const { return lastTarget_; }
+  Ref<GameObject> lastTapHandler() const { return lastHandler_; }
+
+  // While a component holds the capture (an open dropdown list), every dispatched tap goes to its
+  // onTap instead, wherever it lands. The capture ends when released, or when the component is
+  // gone, disabled or inactive.
+  void capture(Component& component) { capture_ = Ref<Component>(&component); }
+  void releaseCapture(const Component& component);
+  Component* captured() const { return capture_.get(); }
+
+  void beforeUpdate(World& world) override;
+
+ private:
+  struct Tap {
+    Vec2 point;
+  };
+  struct Back {};
+  using Input = std::variant<Tap, Back>;
+
+  void dispatchTap(World& world, Vec2 point);
+  // Bubbles from `object`; records the handling object in lastHandler_ and returns whether one
+  // handled the tap.
+  bool deliver(GameObject& object, const TapEvent& event);
+
+  std::vector<Input> queue_;
+  bool backKeyDown_ = false;
+  EventList onBack_;
+  Ref<Component> capture_;
+  Ref<GameObject> lastTarget_;
+  Ref<GameObject> lastHandler_;
+};
+
+}  // namespace engine

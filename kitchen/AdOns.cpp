@@ -1,0 +1,5 @@
+#include "kitchen/AdOns.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+PANQUETTE_REGISTER_COMPONENT(AdOns);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Image;
+class ParticleEffect;
+class Text;
+}  // namespace engine
+class Table;
+
+// Ends a level: on success pays the gems, records progress and the key and counts up the rewards;
+// on failure spends one energy and shows the task's progress. Both lead to the map, the next level
+// or a replay.
+class GameComplete : public engine::Component {
+ public:
+  // The level-completed dialog, its records and the count-up.
+  void levelCompleted();
+  // The level-failed dialog; one energy is spent.
+  void levelFailed();
+  // Replays the job (one energy).
+  void clickOnReplay();
+  // Back to the level map.
+  void clickOnHome();
+  // On to the level map for the next level.
+  void clickOnNext();
+  // Double coins for a rewarded advert.
+  void DoubleCoins();
+  // The advert was watched: pays the level's coins once more.
+  void rewardOnRewardedVideo();
+  // Plays the button sound.
+  void openFacebookPage();
+  // Resumes the game and plays the button sound.
+  void commonThings(const std::string& text);
+  // Shows the energy confirmation.
+  void checkenergyDialogue();
+  // Freezes the game after `wait` seconds.
+  engine::Routine stopGame(float wait);
+  // The count-up of coins, gems, key and combo coins.
+  engine::Routine countTotalCoins();
+  // The count-up of the doubled coins.
+  engine::Routine countRewardOfWatchVideo(int reward);
+
+  void visitFields(engine::FieldVisitor& v) override;
+
+  engine::Ref<Table> table;
+  engine::Ref<engine::GameObject> noRewardPrefab;
+  engine::Ref<engine::GameObject> levelCompleteDialogue;
+  engine::Ref<engine::GameObject> levelFailDialogue;
+  std::vector<engine::Ref<engine::GameObject>> combinationOfReward;  // coins, gems, key, combo
+  std::vector<engine::Ref<engine::GameObject>> nextButtons;
+  int randomGemsToAdd = 0;  // gems paid for the job
+  engine::Ref<engine::Image> targetImageOnLevelFail;
+  std::vector<std::string> targetImageSprite;  // by task: 0 coins, 1 dishes, 2 thumbs-up
+  std::vector<std::string> sideTargetSprite;   // by side-target id 1 to 3
+  engine::Ref<engine::Image> sideTarget;
+  std::vector<engine::Ref<engine::Text>> levelText;               // [0] completed, [1] failed
+  std::vector<engine::Ref<engine::Text>> targetTextForLevelFail;  // [0] reached, [1] "/" target
+  engine::Ref<engine::Text> earnedCoinsOnLevelFail;
+  engine::Ref<engine::Text> totalCoinsText;
+  engine::Ref<engine::Text> gemsText;
+  engine::Ref<engine::Text> keyText;
+  engine::Ref<engine::Text> comboText;
+  std::vector<engine::Ref<engine::ParticleEffect>> starsParticles;  // shown on success
+  engine::Ref<engine::GameObject> nextButtonPos;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Text;
+}
+
+// The scene's hint overlay (backdrop on the target, pulsing hand, dialogue bar) and the step
+// machine that turns the ids customers and stations send into hints.
+class Tutorial : public engine::Component {
+ public:
+  // The scene's live tutorial; empty once its scene is gone.
+  static engine::Ref<Tutorial> instance;
+
+  // The step machine: decides from the stored steps which hint an id brings.
+  virtual void sendIDForTutorial(const std::string& id);
+
+  // Shows a hint text on target positionOfBg of objectsForTutorial.
+  void typeWordOnDialogueOfCharacter(const std::string& text, int positionOfBg);
+  // Shows the pulsing hand above an object.
+  void MoveHandOnPositionAndClick(engine::GameObject* position);
+  // One pulse of the hand; it repeats itself.
+  void startClicking1(engine::GameObject* position);
+  // Starts the hand's drag loop between two objects.
+  void draggingHand(engine::GameObject* from, engine::GameObject* to);
+  // One leg of the drag loop.
+  void startMovingHand();
+  // Hides the hint.
+  void offTutorial();
+  // Lets a target take taps again 2 s (real time) after its hint.
+  void SetTutorialItemActive(int itemIndex);
+  // Every target takes taps.
+  void enablingClick();
+  // No target takes taps.
+  void disablingclick(int index);
+  // Plays the button sound and hides an object.
+  void clickOnOnButton(engine::GameObject* objectToOff);
+
+  // Claims the scene's instance.
+  void awake() override;
+  // Gives the instance up.
+  void onDestroy() override;
+  void visitFields(engine::FieldVisitor& v) override;
+
+  engine::Ref<engine::GameObject> hand;
+  engine::Ref<engine::GameObject> fromObject;                       // drag loop start
+  engine::Ref<engine::GameObject> toObject;                         // drag loop end
+  std::vector<engine::Ref<engine::GameObject>> objectsForTutorial;  // the hint targets by index
+  engine::Ref<engine::GameObject> dialogueBar;
+  engine::Ref<engine::Text> textOfCharecter;
+  std::vector<engine::Ref<engine::GameObject>> dialogueBarPositions;  // [0], [1] rest, [2] shown
+  engine::Ref<engine::GameObject> bgForTutorial;
+  bool TutorialInProgress = false;
+  bool proceed = false;  // the scene has shown a hint
+};

@@ -1,0 +1,5 @@
+#include "stations/table1/Tabl1_CakeHolder.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+PANQUETTE_REGISTER_COMPONENT(Tabl1_CakeHolder);

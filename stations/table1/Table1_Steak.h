@@ -1,0 +1,6 @@
+#pragma once
+
+#include "stations/table1/Table1_CookingItem.h"
+
+// The steak, cooked on a steak stove.
+class Table1_Steak : public Table1_CookingItem {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "kitchen/CookingItem.h"
+
+// Restaurant 2's base of the main cooking items; holds their tap.
+class Table2_CookingItem : public CookingItem {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "stations/table2/Table2_CookingItem.h"
+
+// The lobster, cooked on a lobster stove.
+class Table2_Lobster : public Table2_CookingItem {};

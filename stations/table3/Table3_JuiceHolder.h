@@ -1,0 +1,6 @@
+#pragma once
+
+#include "stations/table3/Table3_ReadyToServeItemHolder.h"
+
+// Where a juice waits to be served.
+class Table3_JuiceHolder : public Table3_ReadyToServeItemHolder {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "stations/table3/Table3_PieAdon.h"
+
+// Mango, slot 2 of a pie.
+class Table3_PieMango : public Table3_PieAdon {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "stations/table3/Table3_PieAdon.h"
+
+// Strawberry, slot 3 of a pie.
+class Table3_PieStrawberry : public Table3_PieAdon {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "stations/table3/Table3_CookingItem.h"
+
+// The soup mixture, cooked on a soup stove.
+class Table3_Soup : public Table3_CookingItem {};
