@@ -20,6 +20,12 @@ class LogCapture {
   LogCapture& operator=(const LogCapture&) = delete;
 
   const std::vector<std::string>& errors() const { return errors_; }
+  bool mentions(std::string_view text) const {
+    for (const auto& line : errors_) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
   void clear() { errors_.clear(); }
   std::string joined() const {
     std::string out;

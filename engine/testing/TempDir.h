@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace engine::test {
 
@@ -25,10 +26,10 @@ class TempDir {
   const std::filesystem::path& path() const { return path_; }
 
   // Writes a file below the directory, creating its folders.
-  void write(const std::filesystem::path& relative, const std::string& text) const {
+  void write(const std::filesystem::path& relative, std::string_view bytes) const {
     const auto file = path_ / relative;
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
 
  private:
