@@ -9,13 +9,22 @@ jobs=$(nproc)
 export PANQUETTE_QUIET=1
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-run_tree() {
+build_tree() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
 }
 
+run_tree() {
+  build_tree "$@"
+  ctest --test-dir "$1" -j "$jobs" --output-on-failure --timeout 300
+}
+
+build_tree build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A short run of every benchmark, so none of them rots (the figures come from longer runs).
+for bench in build/release/*_bench; do
+  [ -x "$bench" ] && "$bench" --benchmark_min_time=0.01 >/dev/null
+done
 run_tree build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_tree build/sanitize -DCMAKE_BUILD_TYPE=Debug -DPANQUETTE_SANITIZE=ON -DPANQUETTE_BENCHMARKS=OFF
