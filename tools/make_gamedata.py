@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Writes assets/data/GameData.json, the level table: 90 levels of three jobs each."""
+import json, random
+
+rng = random.Random(20250101)
+
+PRICES = {  # default coins per dish, as the validator computes them
+}
+
+def restaurant(level):
+    if level <= 10: return 3
+    if level <= 30: return 0
+    if level <= 50: return 1
+    return 2
+
+# Level at which each dish first appears in orders.
+INTRO = {
+    3: {1: ["T4_A1"], 2: ["T4_A2"], 3: ["T4_A5"], 4: ["T4_A7"], 5: ["T4_B1"], 6: ["T4_A6"], 7: ["T4_A8"]},
+    0: {11: ["T1_A1", "T1_B1"], 12: ["T1_D1"], 13: ["T1_A2"], 14: ["T1_B2"], 15: ["T1_A3"], 16: ["T1_C1"],
+        17: ["T1_B3"]},
+    1: {31: ["T2_A1", "T2_B1"], 32: ["T2_D1"], 33: ["T2_A2"], 34: ["T2_B2"], 35: ["T2_A3"], 36: ["T2_C1"],
+        37: ["T2_B3"]},
+    2: {51: ["T3_A1"], 52: ["T3_E1"], 53: ["T3_B1"], 55: ["T3_D1"], 56: ["T3_C1"], 58: ["T3_A2"], 59: ["T3_D2"],
+        61: ["T3_C2"], 63: ["T3_B2"], 65: ["T3_A3"], 67: ["T3_D3"], 69: ["T3_C3"], 71: ["T3_D4"], 73: ["T3_B3"],
+        75: ["T3_C4"], 77: ["T3_A4"], 79: ["T3_D5"], 81: ["T3_D6"], 83: ["T3_D7"], 85: ["T3_D8"]},
+}
+FIRST = {3: 1, 0: 11, 1: 31, 2: 51}
+LAST = {3: 10, 0: 30, 1: 50, 2: 90}
+
+INGREDIENT_PRICE = {
+    "TABLE1_STEAK": 5, "TABLE1_TIKKA": 5, "TABLE1_CUCUMBER": 3, "TABLE1_TOMATO": 3, "TABLE1_RED_SAUCE": 3,
+    "TABLE1_BROWN_SAUCE": 2, "TABLE1_JUICE": 6, "TABLE1_CAKE": 6,
+    "TABLE2_OCTOPUS": 5, "TABLE2_LOBSTER": 5, "TABLE2_CUCUMBER": 3, "TABLE2_ONION": 1, "TABLE2_WHITE_SAUCE": 3,
+    "TABLE2_PASTA": 2, "TABLE2_VEGI_CUP": 6, "TABLE2_JUICE": 6,
+    "TABLE3_EMPANADA": 8, "TABLE3_SOUP_PLATE": 5, "TABLE3_GREEN_SAUCE": 5, "TABLE3_RED_SAUCE": 6,
+    "TABLE3_CHICKEN": 12, "TABLE3_CORN": 8, "TABLE3_TOMATO": 8, "TABLE3_PIE": 10, "TABLE3_ICE_CREAM": 10,
+    "TABLE3_PISTA": 5, "TABLE3_MANGO": 6, "TABLE3_STRAWBERRY": 6, "TABLE3_CREAM": 5, "TABLE3_PIE_MANGO": 6,
+    "TABLE3_PIE_STRAWBERRY": 6, "TABLE3_JUICE": 10,
+    "TABLE4_EGG": 5, "TABLE4_EGGBREADADDON": 3, "TABLE4_CHOCO": 3, "TABLE4_YELLOWJAM": 3, "TABLE4_SPRINKLES": 3,
+    "TABLE4_STRAWBERRY": 3, "TABLE4_COFFEE": 6,
+}
+RECIPES = {
+    "T1_A1": ["TABLE1_STEAK_PLATE", "TABLE1_STEAK"], "T1_A2": ["TABLE1_STEAK_PLATE", "TABLE1_CUCUMBER", "TABLE1_STEAK"],
+    "T1_A3": ["TABLE1_STEAK_PLATE", "TABLE1_CUCUMBER", "TABLE1_STEAK", "TABLE1_BROWN_SAUCE"],
+    "T1_B1": ["TABLE1_TIKKA_PLATE", "TABLE1_TIKKA"], "T1_B2": ["TABLE1_TIKKA_PLATE", "TABLE1_TOMATO", "TABLE1_TIKKA"],
+    "T1_B3": ["TABLE1_TIKKA_PLATE", "TABLE1_TOMATO", "TABLE1_TIKKA", "TABLE1_RED_SAUCE"],
+    "T1_C1": ["TABLE1_CAKE"], "T1_D1": ["TABLE1_JUICE"],
+    "T2_A1": ["TABLE2_OCTOPUS"], "T2_A2": ["TABLE2_CUCUMBER", "TABLE2_OCTOPUS"],
+    "T2_A3": ["TABLE2_CUCUMBER", "TABLE2_OCTOPUS", "TABLE2_ONION"], "T2_B1": ["TABLE2_LOBSTER"],
+    "T2_B2": ["TABLE2_LOBSTER", "TABLE2_WHITE_SAUCE"], "T2_B3": ["TABLE2_PASTA", "TABLE2_LOBSTER", "TABLE2_WHITE_SAUCE"],
+    "T2_C1": ["TABLE2_VEGI_CUP"], "T2_D1": ["TABLE2_JUICE"],
+    "T3_A1": ["TABLE3_EMPANADA"], "T3_A2": ["TABLE3_GREEN_SAUCE", "TABLE3_EMPANADA"],
+    "T3_A3": ["TABLE3_RED_SAUCE", "TABLE3_EMPANADA"], "T3_A4": ["TABLE3_GREEN_SAUCE", "TABLE3_RED_SAUCE", "TABLE3_EMPANADA"],
+    "T3_B1": ["TABLE3_SOUP_PLATE", "TABLE3_CHICKEN"], "T3_B2": ["TABLE3_SOUP_PLATE", "TABLE3_CORN"],
+    "T3_B3": ["TABLE3_SOUP_PLATE", "TABLE3_TOMATO"], "T3_C1": ["TABLE3_ICE_CREAM"],
+    "T3_C2": ["TABLE3_ICE_CREAM", "TABLE3_PISTA"], "T3_C3": ["TABLE3_ICE_CREAM", "TABLE3_MANGO"],
+    "T3_C4": ["TABLE3_ICE_CREAM", "TABLE3_STRAWBERRY"], "T3_D1": ["TABLE3_PIE"], "T3_D2": ["TABLE3_PIE", "TABLE3_CREAM"],
+    "T3_D3": ["TABLE3_PIE", "TABLE3_PIE_MANGO"], "T3_D4": ["TABLE3_PIE", "TABLE3_PIE_STRAWBERRY"],
+    "T3_D5": ["TABLE3_PIE", "TABLE3_CREAM", "TABLE3_PIE_MANGO"], "T3_D6": ["TABLE3_PIE", "TABLE3_CREAM", "TABLE3_PIE_STRAWBERRY"],
+    "T3_D7": ["TABLE3_PIE", "TABLE3_PIE_MANGO", "TABLE3_PIE_STRAWBERRY"],
+    "T3_D8": ["TABLE3_PIE", "TABLE3_CREAM", "TABLE3_PIE_MANGO", "TABLE3_PIE_STRAWBERRY"], "T3_E1": ["TABLE3_JUICE"],
+    "T4_A1": ["TABLE4_EGG"], "T4_A2": ["TABLE4_EGGBREADADDON", "TABLE4_EGG"],
+    "T4_A5": ["TABLE4_EGGBREADADDON", "TABLE4_EGG", "TABLE4_CHOCO"], "T4_A6": ["TABLE4_EGGBREADADDON", "TABLE4_EGG", "TABLE4_YELLOWJAM"],
+    "T4_A7": ["TABLE4_EGGBREADADDON", "TABLE4_EGG", "TABLE4_YELLOWJAM", "TABLE4_SPRINKLES"],
+    "T4_A8": ["TABLE4_EGGBREADADDON", "TABLE4_EGG", "TABLE4_CHOCO", "TABLE4_STRAWBERRY"], "T4_B1": ["TABLE4_COFFEE"],
+}
+
+def value(dish):
+    return sum(INGREDIENT_PRICE.get(i, 0) for i in RECIPES[dish])
+
+def pool(level):
+    r = restaurant(level)
+    dishes = []
+    for l in sorted(INTRO[r]):
+        if l <= level: dishes += INTRO[r][l]
+    new = INTRO[r].get(level, [])
+    return dishes, new
+
+def make_job(level, job):
+    r = restaurant(level)
+    progress = (level - FIRST[r]) / max(1, LAST[r] - FIRST[r])  # 0..1 within the restaurant
+    dishes, new = pool(level)
+    customers = 5 + round(progress * 6) + (job - 1) * 2
+    max_orders = 1 if level < FIRST[r] + 3 else (2 if progress < 0.5 else 3)
+    if level == FIRST[r] and job == 1:
+        max_orders = 1
+    orders = []
+    for c in range(customers):
+        k = 1 if max_orders == 1 else rng.choice([1, 1, 2] if max_orders == 2 else [1, 2, 2, 3])
+        # The first customers of a level meet its new dishes first.
+        first = new[c] if c < len(new) else None
+        order = [first] if first else []
+        while len(order) < k:
+            order.append(rng.choice(dishes))
+        orders.append(order)
+    total_dishes = sum(len(o) for o in orders)
+    total_value = sum(value(d) for o in orders for d in o)
+    task = [0, 1, 2][(level + job) % 3] if not (level == FIRST[r] and job == 1) else 0
+    record = {"Time": 0, "Dishes": 0, "Thumbs Up": 0, "Coins": 0}
+    if task == 0:
+        record["Coins"] = max(5, round(total_value * (0.55 + 0.1 * progress) / 5) * 5)
+    elif task == 1:
+        record["Dishes"] = max(1, round(total_dishes * (0.6 + 0.15 * progress)))
+    else:
+        record["Thumbs Up"] = max(1, round(customers * (0.5 + 0.2 * progress)))
+    record["Key"] = 1 if job == 1 else 0
+    record["Customer Time"] = round(60 - 15 * progress)
+    side = 0
+    if level >= FIRST[r] + 2 and job == 3:
+        side = 1 + (level % 3)
+    record["Side Target Number"] = side
+    record["GP_NO"] = r
+    if job == 2 and level >= FIRST[r] + 1:
+        record["Time"] = customers * 12
+    record["Unlock Items"] = []
+    record["Customers"] = [{f"Order {i + 1}": d for i, d in enumerate(o)} for o in orders]
+    ordered = {k: record[k] for k in ["Time", "Dishes", "Thumbs Up", "Coins", "Key", "Customer Time",
+                                      "Side Target Number", "GP_NO", "Unlock Items", "Customers"]}
+    return ordered
+
+levels = [[]]
+for level in range(1, 91):
+    levels.append([[make_job(level, job)] for job in (1, 2, 3)])
+
+def dumps(v):
+    return json.dumps(v, ensure_ascii=False)
+
+out = ["[", " ["]
+for li, level in enumerate(levels):
+    last_level = li == len(levels) - 1
+    if li == 0:
+        out.append("  [],")
+        continue
+    out.append("  [")
+    for ji, job in enumerate(level):
+        rec = job[0]
+        head = ", ".join(f"{dumps(k)}: {dumps(v)}" for k, v in rec.items() if k != "Customers")
+        out.append(f"   [{{{head}, \"Customers\": [")
+        for ci, cust in enumerate(rec["Customers"]):
+            out.append("     " + dumps(cust) + ("," if ci < len(rec["Customers"]) - 1 else ""))
+        out.append("   ]}]" + ("," if ji < len(level) - 1 else ""))
+    out.append("  ]" + ("" if last_level else ","))
+out.append(" ]")
+out.append("]")
+text = "\n".join(out) + "\n"
+json.loads(text)
+import os
+out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "data", "GameData.json")
+open(out, "w").write(text)
+print(len(text), "bytes")
