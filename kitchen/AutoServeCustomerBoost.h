@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -28,6 +30,9 @@ class AutoServeCustomerBoost : public engine::Component {
   void clickOnCrossButtonOfDialogue(engine::GameObject* dialog);
   // Switches auto-serve off.
   void unBoostItem();
+  // The two close buttons as scenes call them, with the dialog's path.
+  void clickOnCrossButtnAt(const std::string& dialogPath);
+  void clickOnCrossButtonOfDialogueAt(const std::string& dialogPath);
 
   void visitFields(engine::FieldVisitor& v) override;
 

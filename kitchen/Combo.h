@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Image;
@@ -13,7 +14,9 @@ class UiMAnager;
 // pays bonus coins, banked only when the level is completed.
 class Combo : public engine::Component {
  public:
-  // The first circle lasts comboTimer seconds.
+  // The first circle lasts comboTimer seconds; set here so that no serve finds it unset.
+  void awake() override;
+  // Repeats awake's setting on the first frame.
   void start() override;
   // Empty per-frame handler.
   void update() override;
@@ -32,4 +35,10 @@ class Combo : public engine::Component {
   bool isOpened = false;
   engine::Ref<engine::Image> animateCircle;                    // fill drains from 1 to 0
   std::vector<engine::Ref<engine::Image>> comboCounterImages;  // one per step
+
+ private:
+  // The circle ran out: the combo is over.
+  void endCombo();
+
+  engine::TweenHandle circleTween_;
 };

@@ -1,20 +1,29 @@
 #include "kitchen/CookingItem.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Animator.h"
 #include "kitchen/Stove.h"
 
 PANQUETTE_REGISTER_COMPONENT(CookingItem);
 
-void CookingItem::disableTouch() {
-  // filled in with the station framework
-}
+void CookingItem::disableTouch() { isClickable = false; }
 
-void CookingItem::enaableTouch() {
-  // filled in with the station framework
-}
+void CookingItem::enaableTouch() { isClickable = true; }
 
 void CookingItem::doFreeStove() {
-  // filled in with the station framework
+  if (Stove* stove = occupiesStove.get()) {
+    // A stale link (the stove already took another item) must not free that other item's stove.
+    engine::GameObject* onStove = stove->itemOnStove.get();
+    if (onStove == nullptr || onStove == &gameObject()) {
+      stove->doFreeStoves();
+    } else {
+      engine::logDebug("Item ", gameObject().name(), " is no longer on stove ", stove->gameObject().name());
+    }
+    if (auto* animator = getComponent<engine::Animator>()) animator->stop();
+    occupiesStove.reset();
+  }
+  isClickable = true;
 }
 
 void CookingItem::visitFields(engine::FieldVisitor& v) {

@@ -24,4 +24,7 @@ class CupCakes : public TappingItems {
   engine::Ref<engine::GameObject> dialogue;
   int waitingCustomerNumber = 0;          // chosen by the last tap, 10 for none
   engine::Ref<engine::Text> cupcakeText;  // shows the stock
+
+ private:
+  void showStock();
 };

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
+class Animator;
 class Image;
 class Text;
 }  // namespace engine
 class CustomerManager;
 class CustomerStayPosition;
+class Table;
 
 // One pooled customer: walks to a seat, shows an order of one to three dishes, waits with a
 // draining patience bar, receives dishes, pays for what it got and walks out.
@@ -46,8 +50,9 @@ class Customer : public engine::Component {
   void waitSound();
   // Frees the seat and tells the controller a customer left.
   void sendNextCustomer();
-  // A cupcake flies to the customer, then refreshes him.
-  void giveCupCakeToCustomer(engine::GameObject* cupCake);
+  // A cupcake flies to the customer, then refreshes him if he is still waiting in the same visit;
+  // `landed` learns whether he took it.
+  void giveCupCakeToCustomer(engine::GameObject* cupCake, std::function<void(bool)> landed = {});
   // Full patience again after a cupcake.
   void refreshCustomer();
   // Ends the visit without paying.
@@ -66,6 +71,12 @@ class Customer : public engine::Component {
   void getDishesAndSet();
 
   void visitFields(engine::FieldVisitor& v) override;
+
+  // Each send starts a new visit; the tween and dish callbacks of an earlier one compare it and
+  // stand down.
+  int visitNumber() const { return visit_; }
+  // Paying has begun in this visit: no more dishes or cupcakes reach him.
+  bool isPaying() const { return paying_; }
 
   engine::Ref<CustomerManager> customerManager;
   engine::Ref<CustomerStayPosition> customerStayPosition;  // seat held during the visit
@@ -102,4 +113,20 @@ class Customer : public engine::Component {
   bool noAngryMode = false;  // patience never drains
 
   engine::RoutineHandle patienceRoutine;  // the running patience countdown
+
+ private:
+  // Still waiting in visit `visit`: not paying, not leaving.
+  bool stillWaitingIn(int visit) const { return visit_ == visit && isWaiting && !paying_ && !quitting_; }
+  // After the box has closed: frees the seat and walks out.
+  void leaveSeat();
+  Table* table() const;
+  engine::Animator* animator() const;
+  void setTrigger(const char* trigger) const;
+  void stopPatience();
+
+  int visit_ = 0;
+  bool paying_ = false;
+  bool quitting_ = false;
+  engine::TweenHandle walkTween_;
+  engine::TweenHandle boxTween_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,10 @@ class CustomerManager : public engine::Component {
   void handleAchievments(OrderServingScript* item);
   // Position in the waiting list of the waiting customer with the least patience, 10 for none.
   int isAnyCustomerWaiting();
-  // The customer at that position of the waiting list gets the cupcake.
-  void giveCupCakeToCustomer(engine::GameObject* cupCake, int waitingCustomerNumber);
+  // The customer at that position of the waiting list gets the cupcake; `landed` learns whether he
+  // took it.
+  void giveCupCakeToCustomer(engine::GameObject* cupCake, int waitingCustomerNumber,
+                             std::function<void(bool)> landed = {});
   // The calm-customers booster: nobody's patience drains.
   void activeHappyCustomerPowerUp();
   // The auto-serve booster reaching the customers.
@@ -47,6 +51,8 @@ class CustomerManager : public engine::Component {
   void serveReadyItems();
   // Takes a customer off the waiting list.
   void removecustomerFromList(Customer* customer);
+  // A customer or a seat has come free: sends that found none wait here until then.
+  void sendWaitingCustomers();
 
   void visitFields(engine::FieldVisitor& v) override;
 
@@ -60,4 +66,15 @@ class CustomerManager : public engine::Component {
   int comboCounter = 0;              // combo number of the last dish that reached a customer
   int Customer_Count_For_Level = 1;  // number of the next customer sent
   int angryCustomerCounter = 0;
+
+ private:
+  // A dish reached a customer still waiting for it: book it and advance the combo.
+  void dishArrived(Customer& customer, int orderNumber, OrderServingScript& item);
+
+  struct PendingSend {
+    std::vector<std::string> orderIDs;
+    int task = 0;
+  };
+  // Sends that found no free customer or no free seat, oldest first; emptied at the level end.
+  std::deque<PendingSend> pendingSends_;
 };

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
+class Animator;
 class Image;
 class Text;
 }  // namespace engine
 class CustomerManager;
 class CustomerStayPosition;
+class Table;
 
 // An older copy of Customer that forwards its calls through the queue; the queue's pool holds
 // Customer objects only, so no level uses it.
@@ -46,7 +50,7 @@ class Customer_table4 : public engine::Component {
   // Frees the seat and tells the queue a customer left.
   void sendNextCustomer();
   // A cupcake flies to the customer, then refreshes him.
-  void giveCupCakeToCustomer(engine::GameObject* cupCake);
+  void giveCupCakeToCustomer(engine::GameObject* cupCake, std::function<void(bool)> landed = {});
   // Full patience again after a cupcake.
   void refreshCustomer();
   // Ends the visit without paying.
@@ -100,4 +104,18 @@ class Customer_table4 : public engine::Component {
   bool noAngryMode = false;
 
   engine::RoutineHandle patienceRoutine;
+
+ private:
+  bool stillWaitingIn(int visit) const { return visit_ == visit && isWaiting && !paying_ && !quitting_; }
+  void leaveSeat();
+  Table* table() const;
+  engine::Animator* animator() const;
+  void setTrigger(const char* trigger) const;
+  void stopPatience();
+
+  int visit_ = 0;
+  bool paying_ = false;
+  bool quitting_ = false;
+  engine::TweenHandle walkTween_;
+  engine::TweenHandle boxTween_;
 };

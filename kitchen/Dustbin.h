@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -23,4 +25,13 @@ class Dustbin : public engine::Component {
 
   engine::Ref<Table> table;                        // read for the level's coins
   engine::Ref<engine::Animator> dustBinAnimation;  // "playdustbinanim" opens and closes the lid
+
+ private:
+  // True while the item is flying in (a second trash of it changes nothing).
+  bool isFlying(const engine::GameObject& item);
+  // The end of the flight: a dish resets itself, anything else is destroyed; then the records.
+  static void land(const engine::Ref<Dustbin>& self, const engine::Ref<engine::GameObject>& flying,
+                   const engine::Ref<Table>& level);
+
+  std::vector<engine::Ref<engine::GameObject>> flying_;
 };

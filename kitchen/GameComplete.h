@@ -66,4 +66,22 @@ class GameComplete : public engine::Component {
   engine::Ref<engine::Text> comboText;
   std::vector<engine::Ref<engine::ParticleEffect>> starsParticles;  // shown on success
   engine::Ref<engine::GameObject> nextButtonPos;
+
+ private:
+  // Ticks a reward text up to `total` (see countTotalCoins).
+  engine::Routine countUp(engine::Ref<engine::Text> text, int total, float& counter);
+  // The first of replay, home and next: the dialog's controls act once.
+  bool beginLeaving(const char* control);
+  void backToMap(const std::string& event);
+  void loadScene(const std::string& sceneName);
+  void showInterstitialIfReady();
+  void showRow(std::size_t row, float scale);
+  void scaleRow(std::size_t row, float scale);
+  int storedRestaurant() const;
+  // R + " L" + L of the analytics names.
+  std::string eventSuffix() const;
+
+  bool shown_ = false;            // a level-end dialog has opened: the level is paid and recorded
+  bool leaving_ = false;          // replay, home or next has been chosen
+  bool doubleCoinsPaid_ = false;  // the double-coins reward has been paid
 };

@@ -4,15 +4,12 @@
 
 PANQUETTE_REGISTER_COMPONENT(Item);
 
-void Item::upgradeItems() {
-  // filled in with the station framework
-}
+// The concrete ingredients know their upgrade keys, sprites and prices; the base has none.
+void Item::upgradeItems() {}
 
 void Item::activeInstantCooking() {}
 
-void Item::setPrice() {
-  // filled in with the station framework
-}
+void Item::setPrice() {}
 
 void Item::visitFields(engine::FieldVisitor& v) {
   TappingItems::visitFields(v);

@@ -32,4 +32,8 @@ class ItemManager : public engine::Component {
 
   engine::Ref<Table> table;
   std::vector<engine::Ref<Item>> items;
+
+ private:
+  // The level controller, or null with an error line naming the operation.
+  Table* level(const char* operation) const;
 };

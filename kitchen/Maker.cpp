@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "kitchen/MakerManager.h"
 #include "kitchen/ReadyToServeItems.h"
+#include "kitchen/StationSupport.h"
 
 PANQUETTE_REGISTER_COMPONENT(Maker);
 
@@ -14,9 +15,7 @@ void Maker::onTap(const engine::TapEvent&) {
   // Tap-started machines act on their own tap.
 }
 
-void Maker::DoActiveItems() {
-  // filled in with the station framework
-}
+void Maker::DoActiveItems() { station_support::applyUnlockRule(*this, byDefaultUnlock, unlockParticles); }
 
 void Maker::visitFields(engine::FieldVisitor& v) {
   v("makerManager", makerManager);

@@ -1,25 +1,28 @@
 #include "kitchen/OrderServingScript.h"
 
+#include "data/SoundManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "kitchen/StationSupport.h"
 
 PANQUETTE_REGISTER_COMPONENT(OrderServingScript);
 
 void OrderServingScript::DoActiveItems() {
-  // filled in with the station framework
+  station_support::applyUnlockRule(*this, byDefaultUnlock, unlockParticles);
 }
 
 void OrderServingScript::onTap(const engine::TapEvent&) {
   // The concrete dish acts on its own tap.
 }
 
-void OrderServingScript::resetProductID() {
-  // filled in with the station framework
-}
+void OrderServingScript::resetProductID() { idOfProduct.clear(); }
 
 void OrderServingScript::onServingAction() {}
 
 void OrderServingScript::autoServePowerUpisActive() {
-  // filled in with the station framework
+  isClickable = false;
+  isAutoServeOn = true;
 }
 
 void OrderServingScript::findId() {}
@@ -29,12 +32,28 @@ void OrderServingScript::increaseDoubleTapCounter() {}
 void OrderServingScript::start() {}
 
 void OrderServingScript::stopDoubleTapCoroutine() {
-  // filled in with the station framework
+  if (doubleTapCorouitne) stopRoutine(doubleTapCorouitne);
+  doubleTapCorouitne = {};
 }
 
 engine::Routine OrderServingScript::startDoubleTapCoroutine() {
-  // filled in with the station framework
-  co_return;
+  co_await engine::wait(0.5);
+  doubleTap = 0;
+}
+
+void OrderServingScript::applyDoubleTapRule(const std::function<void()>& throwAway) {
+  if (isInFlight()) {
+    engine::logDebug("Tap on ", gameObject().name(), " ignored: it is already on its way");
+    return;
+  }
+  doubleTap += 1;
+  if (doubleTap > 1) {
+    station_support::playEffect(&SoundManager::trashSound);
+    if (auto* image = getComponent<engine::Image>()) image->setRaycastTarget(false);
+    if (throwAway) throwAway();
+  }
+  stopDoubleTapCoroutine();
+  if (gameObject().activeInHierarchy()) doubleTapCorouitne = startRoutine(startDoubleTapCoroutine());
 }
 
 void OrderServingScript::visitFields(engine::FieldVisitor& v) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,14 @@ class OrderServingScript : public engine::Component {
   void stopDoubleTapCoroutine();
   // The double-tap window: after 0.5 s of game time the unmatched-tap count goes back to 0.
   engine::Routine startDoubleTapCoroutine();
+  // The unmatched-tap rule the concrete servables share in increaseDoubleTapCounter: counts the tap
+  // and, on the second inside the window, plays the trash sound, stops the image taking taps and
+  // calls `throwAway` (hand to the dustbin, then report the bin event); then restarts the window.
+  // A dish already claimed by a customer or on its way to the bin counts nothing.
+  void applyDoubleTapRule(const std::function<void()>& throwAway);
+  // True while a customer's order or the dustbin holds the dish: it takes no taps, add-ons or
+  // match until its reset.
+  bool isInFlight() const { return isSentToCustomer || isBeingTrashed; }
 
   // The serving price as a property.
   int PRICE_OF_SERVING_ITEM() const { return priceOfServingItem; }

@@ -58,4 +58,12 @@ class Plate : public OrderServingScript {
   bool isLocked = false;
   bool isUpgraded = false;
   int unlockedNumber = 0;  // plate count at which this plate unlocks
+
+ private:
+  // The squash chain on parentOfItems.
+  void squash();
+  // An add-on slot takes an item: a main item lies there, the slot is empty, the dish is at home.
+  bool slotFree(bool taken) const;
+  // The end of the reset: shown again and tappable.
+  void reappear();
 };

@@ -41,4 +41,8 @@ class PlateManager : public engine::Component {
 
   engine::Ref<Table> table;
   std::vector<engine::Ref<Plate>> plates;
+
+ private:
+  // The item already lies on a plate (handing it on would take it off that plate).
+  bool isOnAPlate(const engine::GameObject& item) const;
 };

@@ -25,4 +25,8 @@ class ReadyToServeItemHolderManager : public engine::Component {
   void visitFields(engine::FieldVisitor& v) override;
 
   std::vector<engine::Ref<ReadyToServeItemHolder>> readyToServeHolder;
+
+ private:
+  // A holder of the list already has the dish (moving in or resting).
+  bool isHeld(const engine::GameObject& item) const;
 };

@@ -1,33 +1,103 @@
 #include "kitchen/StoveManager.h"
 
+#include "data/SoundManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
+#include "kitchen/CookingItem.h"
+#include "kitchen/StationSupport.h"
 #include "kitchen/Stove.h"
 #include "kitchen/Table.h"
+#include "stations/table1/Table1_Steak.h"
+#include "stations/table1/Table1_SteakStove.h"
+#include "stations/table1/Table1_Tikka.h"
+#include "stations/table1/Table1_TikkaStove.h"
+#include "stations/table2/Table2_Lobster.h"
+#include "stations/table2/Table2_LobsterStove.h"
+#include "stations/table2/Table2_Octopus.h"
+#include "stations/table2/Table2_OctopusStove.h"
 
 PANQUETTE_REGISTER_COMPONENT(StoveManager);
 
-void StoveManager::placeItemOnStove(engine::GameObject*) {
-  // filled in with the station framework
+namespace {
+
+using station_support::isKind;
+using KindTest = bool (*)(const engine::GameObject&);
+
+struct StovePair {
+  KindTest stove;
+  KindTest item;
+};
+
+// Which stove cooks which item, in the order they are tested.
+const StovePair kStovePairs[] = {
+    {isKind<Table1_SteakStove>, isKind<Table1_Steak>},
+    {isKind<Table1_TikkaStove>, isKind<Table1_Tikka>},
+    {isKind<Table2_OctopusStove>, isKind<Table2_Octopus>},
+    {isKind<Table2_LobsterStove>, isKind<Table2_Lobster>},
+};
+
+}  // namespace
+
+bool StoveManager::isOnAStove(const engine::GameObject& item) const {
+  if (auto* cooking = item.getComponent<CookingItem>(); cooking && cooking->occupiesStove) return true;
+  for (const auto& stove : stoves) {
+    if (Stove* s = stove.get(); s && s->itemOnStove.get() == &item) return true;
+  }
+  return false;
+}
+
+void StoveManager::placeItemOnStove(engine::GameObject* item) {
+  engine::logDebug("placing item on the sotve.");
+  if (station_support::isGone(item, "StoveManager::placeItemOnStove")) return;
+  if (isOnAStove(*item)) {
+    // Handing it on would put one copy on two stoves; destroying it would empty its stove.
+    engine::logDebug("Item ", item->name(), " already lies on a stove; left where it is");
+    return;
+  }
+  for (const auto& entry : stoves) {
+    Stove* stove = entry.get();
+    if (!stove || !stove->isFree || stove->isLocked) continue;
+    for (const StovePair& pair : kStovePairs) {
+      if (pair.stove(stove->gameObject()) && pair.item(*item)) {
+        station_support::playEffect(&SoundManager::itemTapSound);
+        stove->getItem(item);
+        return;
+      }
+    }
+  }
+  item->destroy();
 }
 
 void StoveManager::noBurntPowerUp() {
-  // filled in with the station framework
+  for (const auto& stove : stoves) {
+    if (Stove* s = stove.get()) s->noBurnMode = true;
+  }
 }
 
 void StoveManager::activeInstantCooking() {
-  // filled in with the station framework
+  for (const auto& stove : stoves) {
+    if (Stove* s = stove.get()) s->isInstantCook = true;
+  }
 }
 
 void StoveManager::upgradeStoves() {
-  // filled in with the station framework
+  for (const auto& stove : stoves) {
+    if (Stove* s = stove.get()) s->upgradeItems();
+  }
 }
 
-void StoveManager::itemIsBurnt(int) {
-  // filled in with the station framework
+void StoveManager::itemIsBurnt(int number) {
+  if (Table* t = table.get()) {
+    t->setSideTargetStatus(number);
+  } else {
+    engine::logError("StoveManager ", gameObject().name(), ": no level controller for itemIsBurnt");
+  }
 }
 
 void StoveManager::doFreeStoves() {
-  // filled in with the station framework
+  for (const auto& stove : stoves) {
+    if (Stove* s = stove.get()) s->doFreeStoves();
+  }
 }
 
 void StoveManager::visitFields(engine::FieldVisitor& v) {

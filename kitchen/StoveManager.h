@@ -28,4 +28,8 @@ class StoveManager : public engine::Component {
 
   engine::Ref<Table> table;
   std::vector<engine::Ref<Stove>> stoves;
+
+ private:
+  // The item already cooks on a stove (its own link, or a stove of this list holds it).
+  bool isOnAStove(const engine::GameObject& item) const;
 };

@@ -1,6 +1,16 @@
 #include "kitchen/Table.h"
 
+#include <algorithm>
+
+#include "data/AchievmentAndMissionHandler.h"
+#include "data/GameConstants.h"
+#include "data/GameEconomy.h"
+#include "data/GamePreferences.h"
+#include "data/SoundManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Image.h"
 #include "kitchen/CustomerManager.h"
 #include "kitchen/Dustbin.h"
 #include "kitchen/ItemManager.h"
@@ -9,195 +19,510 @@
 #include "kitchen/PowerUp.h"
 #include "kitchen/ReadyToServeItemHolderManager.h"
 #include "kitchen/StoveManager.h"
+#include "kitchen/Tutorial.h"
 #include "kitchen/UiMAnager.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table);
+PANQUETTE_REGISTER_METHOD(Table, changeScene);
+PANQUETTE_REGISTER_METHOD(Table, resetBoosts);
+PANQUETTE_REGISTER_METHOD(Table, clickOnAdButton);
+
+namespace {
+
+const std::string kDialogueCounterKey = GameConstants::dialogueCounter;
+const std::string kCallRateDialogueKey = "callRateDialogue";
+
+// The level's interface; null (with a log line) when the scene has none.
+UiMAnager* ui(const engine::Ref<UiMAnager>& uiManager, const char* what) {
+  UiMAnager* u = uiManager.get();
+  if (!u) engine::logDebug("Table: no interface for ", what);
+  return u;
+}
+
+}  // namespace
+
+// --- Relays --------------------------------------------------------------------------------------
 
 void Table::UpgradeAllItems() {
-  // filled in with the level flow
+  if (stoveManager) stoveManager->upgradeStoves();
+  if (itemManager) itemManager->upgradeItems();
+  if (plateManager) plateManager->upgradePlates();
+  if (readyToServeItemHolderManager) readyToServeItemHolderManager->upgradeHolders();
+  if (makerManager) makerManager->upgradeMakers();
 }
 
-void Table::sendReadyToServeItemOnPosition(engine::GameObject*) {
-  // filled in with the level flow
+void Table::sendReadyToServeItemOnPosition(engine::GameObject* readyToServeItem) {
+  if (readyToServeItemHolderManager) {
+    readyToServeItemHolderManager->sendReadyToServeItemOnPosition(readyToServeItem);
+  }
 }
 
-void Table::assignMeatToStove(engine::GameObject*) {
-  // filled in with the level flow
+void Table::assignMeatToStove(engine::GameObject* item) {
+  if (stoveManager) stoveManager->placeItemOnStove(item);
 }
 
-void Table::placeMeatInPLate(engine::GameObject*) {
-  // filled in with the level flow
+void Table::placeMeatInPLate(engine::GameObject* item) {
+  if (plateManager) plateManager->placeCookingItemInPlate(item);
 }
 
-int Table::isAnyCustomerWaiting() {
-  // filled in with the level flow
-  return 10;
+int Table::isAnyCustomerWaiting() { return customerManager ? customerManager->isAnyCustomerWaiting() : 10; }
+
+void Table::giveCupCakeToCustomer(engine::GameObject* cupCakeClone, int waitingCustomerNumber,
+                                  std::function<void(bool)> landed) {
+  if (customerManager) {
+    customerManager->giveCupCakeToCustomer(cupCakeClone, waitingCustomerNumber, std::move(landed));
+    return;
+  }
+  engine::logDebug("Table: no customer queue for the cupcake");
+  if (cupCakeClone) cupCakeClone->destroy();
+  if (landed) landed(false);
 }
 
-void Table::giveCupCakeToCustomer(engine::GameObject*, int) {
-  // filled in with the level flow
-}
-
-void Table::trashItem(engine::GameObject*) {
-  // filled in with the level flow
-}
-
-void Table::sendNextCustomer() {
-  // filled in with the level flow
-}
-
-void Table::commonThingsOnGameComplete() {
-  // filled in with the level flow
+void Table::trashItem(engine::GameObject* item) {
+  if (dustbin) dustbin->trashItem(item);
 }
 
 void Table::glassFilled() {}
 
-void Table::setSideTargetStatus(int) {
-  // filled in with the level flow
-}
-
-void Table::getAndSetTargetesThing(int, int, bool) {
-  // filled in with the level flow
-}
-
 void Table::autoServePowerUpisActive() {
-  // filled in with the level flow
+  if (plateManager) plateManager->autoServePowerUpisActive();
+  if (customerManager) customerManager->autoServePowerUpisActive();
+  serveReadyItems();
 }
 
 void Table::serveReadyItems() {
-  // filled in with the level flow
+  if (plateManager) plateManager->serveReadyItems();
 }
 
-void Table::sendIDForTutorial(const std::string&) {
-  // filled in with the level flow
+void Table::sendIDForTutorial(const std::string& id) {
+  engine::logDebug("Sending id for tutorial from Table.");
+  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->sendIDForTutorial(id);
 }
 
 void Table::showCoins() {
-  // filled in with the level flow
+  if (UiMAnager* u = ui(uiManager, "showCoins")) u->showCoins();
 }
 
 void Table::showGems() {
-  // filled in with the level flow
+  if (UiMAnager* u = ui(uiManager, "showGems")) u->showGems();
 }
 
-int Table::adComboCoins(int) {
-  // filled in with the level flow
-  return 0;
+int Table::adComboCoins(int coins) {
+  UiMAnager* u = ui(uiManager, "adComboCoins");
+  return u ? u->adComboCoins(coins) : 0;
 }
 
-void Table::clickedOnItemForServing(engine::GameObject*) {
-  // filled in with the level flow
+void Table::clickedOnItemForServing(engine::GameObject* plateClicked) {
+  if (customerManager) customerManager->clickedOnItem(plateClicked);
 }
 
-void Table::placeItemsInPlate(engine::GameObject*) {
-  // filled in with the level flow
+void Table::placeItemsInPlate(engine::GameObject* item) {
+  if (plateManager) plateManager->adAdOn(item);
 }
 
-void Table::placeCucumberInCucumberPlate(engine::GameObject*) {
-  // filled in with the level flow
+void Table::placeCucumberInCucumberPlate(engine::GameObject* cucumber) {
+  if (plateManager) plateManager->placeCucumberInCucumberPlate(cucumber);
 }
 
-void Table::placeCucumberInPlate(engine::GameObject*) {
-  // filled in with the level flow
+void Table::placeCucumberInPlate(engine::GameObject* cucumber) {
+  if (plateManager) plateManager->placeCucumberInPlate(cucumber);
 }
 
-void Table::placeItemInIceCream(engine::GameObject*) {
-  // filled in with the level flow
+void Table::placeItemInIceCream(engine::GameObject* item) {
+  if (readyToServeItemHolderManager) readyToServeItemHolderManager->placeItemInIceCream(item);
 }
 
-void Table::placeItemInPie(engine::GameObject*) {
-  // filled in with the level flow
+void Table::placeItemInPie(engine::GameObject* item) {
+  if (readyToServeItemHolderManager) readyToServeItemHolderManager->placeItemInPie(item);
 }
 
-void Table::changeScene(const std::string&) {
-  // filled in with the level flow
+void Table::changeScene(const std::string& sceneName) {
+  if (UiMAnager* u = ui(uiManager, "changeScene")) u->loadScene(sceneName);
 }
 
 void Table::resetBoosts() {
-  // filled in with the level flow
+  if (powerUps) powerUps->resetPowerUps();
 }
 
 void Table::clickOnAdButton() {
-  // filled in with the level flow
+  if (SoundManager* sound = SoundManager::_instance.get()) sound->buttonSound(1.0f);
 }
 
 int Table::getComboCoins() {
-  // filled in with the level flow
-  return 0;
+  UiMAnager* u = ui(uiManager, "getComboCoins");
+  const int coins = u ? u->getComboCoins() : 0;
+  if (AchievmentAndMissionHandler* achievements = AchievmentAndMissionHandler::instance.get()) {
+    achievements->CUSTOMER_SATISFACTION(coins);
+    achievements->REWARDED_CHEF(coins);
+  }
+  return coins;
 }
 
-void Table::activePowerUp(int) {
-  // filled in with the level flow
+void Table::activePowerUp(int number) {
+  switch (number) {
+    case 0:
+      if (customerManager) customerManager->activeHappyCustomerPowerUp();
+      break;
+    case 1:
+      if (stoveManager) stoveManager->noBurntPowerUp();
+      break;
+    case 2:
+      if (stoveManager) stoveManager->activeInstantCooking();
+      if (itemManager) {
+        itemManager->instantCookPowerUp();
+        itemManager->activeInstantCooking();
+      }
+      if (makerManager) makerManager->activeInstantMaking();
+      break;
+    case 3:
+      doubleCoinsOn = true;
+      break;
+    default:
+      break;
+  }
 }
 
-void Table::startSendCustomers() {
-  // filled in with the level flow
-}
+// --- Level start ---------------------------------------------------------------------------------
 
-int Table::prepareExtraCustomers() {
-  // filled in with the level flow
-  return 0;
-}
-
-void Table::timeEndOfLevel() {
-  // filled in with the level flow
-}
-
-void Table::start() {
-  // filled in with the level flow
-}
+void Table::start() { playGame(); }
 
 void Table::playGame() {
-  // filled in with the level flow
-}
+  engine::logDebug("playGame ftn is called...");
+  isGameCompleted = false;
 
-engine::Routine Table::startTutorial() {
-  // filled in with the level flow
-  co_return;
-}
+  GameEconomy* economy = GameEconomy::instance.get();
+  if (!economy) {
+    engine::logError("Table: no economy, so no job to play; the level does not start");
+    return;
+  }
+  levelNumber = economy->levelNumber;
+  subLevelNumber = economy->subLevelNumber;
+  targetLTime = economy->targetTime;
+  targetLDishes = economy->targetDishes;
+  targetLThumbsUp = economy->targetThumbsUp;
+  targetLCoins = economy->targetCoins;
+  targetLKeys = economy->targetKeys;
+  gpNumber = economy->gpNumber;
+  targetLCustomerTime = economy->targetCustomerTime;
+  totalCustomersOfLevel = economy->totalCustomerOfLevel;
+  sideTarget = economy->sideTarget;
 
-engine::Routine Table::startSendingCustomer() {
-  // filled in with the level flow
-  co_return;
-}
+  if (SoundManager* sound = SoundManager::_instance.get()) {
+    if (gpNumber >= 0 && gpNumber < static_cast<int>(sound->gamePlayMusic.size())) {
+      sound->changeTrack(sound->gamePlayMusic[static_cast<std::size_t>(gpNumber)]);
+    }
+  }
 
-void Table::commonThingsOnCustomerSend() {
-  // filled in with the level flow
-}
+  unlockItemNumber = economy->unlockItemNumbers;
+  for (int n : unlockItemNumber) {
+    engine::GameObject* station = n >= 0 && n < static_cast<int>(unlockItemsbyLevel.size())
+                                      ? unlockItemsbyLevel[static_cast<std::size_t>(n)].get()
+                                      : nullptr;
+    if (!station) {
+      engine::logError("Table: level ", levelNumber, " unlocks item ", n,
+                       ", which is not in this kitchen's list of ", unlockItemsbyLevel.size(),
+                       " stations; skipped");
+      continue;
+    }
+    economy->setPreffrenceValue(GameConstants::unlockItemKey(station->name()), 1);
+    station->setActive(true);
+  }
 
-void Table::sendCutomer() {
-  // filled in with the level flow
-}
+  if (customerManager) customerManager->setTotalTimeOfCustomer(targetLCustomerTime);
 
-void Table::prePareOrder() {
-  // filled in with the level flow
-}
+  int task = -1;
+  int target = 0;
+  if (targetLCoins > 0) {
+    task = 0;
+    target = targetLCoins;
+  } else if (targetLDishes > 0) {
+    task = 1;
+    target = targetLDishes;
+  } else if (targetLThumbsUp > 0) {
+    task = 2;
+    target = targetLThumbsUp;
+  }
+  if (task >= 0) {
+    currentTask = task;
+    if (UiMAnager* u = ui(uiManager, "setTotalTarget")) u->setTotalTarget(task, target, sideTarget);
+  }
 
-engine::Routine Table::commonThingsOnGameComplete(float) {
-  // filled in with the level flow
-  co_return;
-}
+  if (targetLTime > 0) {
+    warningNumber = 0;
+    if (UiMAnager* u = ui(uiManager, "the clock")) u->setTargetIconAndTextForCustomerOrTime(0, targetLTime);
+  } else {
+    warningNumber = 1;
+    if (UiMAnager* u = ui(uiManager, "the customer count")) {
+      u->setTargetIconAndTextForCustomerOrTime(1, totalCustomersOfLevel);
+    }
+  }
 
-void Table::doLevelFailOrShowWarningdialogue() {
-  // filled in with the level flow
-}
+  const bool unlockTutorialLevel = std::find(unlockItemTutorialLevels.begin(), unlockItemTutorialLevels.end(),
+                                             levelNumber) != unlockItemTutorialLevels.end();
+  if (unlockTutorialLevel) {
+    isUnlockItemTutorial = true;
+    startRoutine(startTutorial());
+  } else if (levelNumber == tutorialLevel && subLevelNumber == 0) {
+    engine::logDebug("is first level for tutorial.");
+    isFirstLevelTutorial = true;
+    startRoutine(startTutorial());
+  } else {
+    startRoutine(startSendingCustomer());
+  }
 
-void Table::levelCompleted() {
-  // filled in with the level flow
-}
-
-engine::Routine Table::doGameComplete() {
-  // filled in with the level flow
-  co_return;
-}
-
-engine::Routine Table::waitForCustomerGone() {
-  // filled in with the level flow
-  co_return;
+  doOffClicksOfObjectsForTutorial();
+  if (powerUps) powerUps->activeAnyPowerUpAvailable();
+  UpgradeAllItems();
 }
 
 void Table::doOffClicksOfObjectsForTutorial() {
-  // filled in with the level flow
+  engine::logDebug("doOffClicksOfObjectsForTutorial() is called. ");
+  Tutorial* tutorial = Tutorial::instance.get();
+  if (!tutorial) return;
+  const auto& prefs = GamePreferences::of(world());
+  for (int level : GameConstants::levelNumberForTutorial) {
+    if (!((levelNumber == level && subLevelNumber == 0) || isUnlockItemTutorial)) continue;
+    const int status = prefs.getInt(GameConstants::firstLevelStatusKey(levelNumber), 0);
+    if (status != 0) continue;
+    engine::logDebug("Player pref for level::", status);
+    for (const auto& object : tutorial->objectsForTutorial) {
+      if (!object) continue;
+      engine::logDebug(" turning off the raycast of objs::", object->name());
+      if (auto* image = object->getComponent<engine::Image>()) image->setRaycastTarget(false);
+    }
+    // One pass blocks them all; the other entries would only repeat it.
+    return;
+  }
+}
+
+// --- Sending customers ---------------------------------------------------------------------------
+
+engine::Routine Table::startTutorial() {
+  co_await engine::wait(3.0);
+  commonThingsOnCustomerSend();
+}
+
+void Table::startSendCustomers() { startRoutine(startSendingCustomer()); }
+
+engine::Routine Table::startSendingCustomer() {
+  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->enablingClick();
+  co_await engine::wait(3.0);
+  isFourCustomersSent = true;
+  if (targetLTime >= 1) {
+    if (UiMAnager* u = ui(uiManager, "runClock")) u->runClock();
+  }
+  commonThingsOnCustomerSend();
+  co_await engine::wait(5.0);
+  commonThingsOnCustomerSend();
+  co_await engine::wait(7.0);
+  commonThingsOnCustomerSend();
+  co_await engine::wait(9.0);
+  commonThingsOnCustomerSend();
+}
+
+void Table::commonThingsOnCustomerSend() {
+  std::size_t firstOrderDishes = 0;
+  if (GameEconomy* economy = GameEconomy::instance.get()) {
+    if (!economy->levelDataList.empty() && economy->levelDataList.front()) {
+      firstOrderDishes = economy->levelDataList.front()->size();
+    }
+  }
+  const auto counter = static_cast<std::size_t>(std::max(unlockItemCounter, 0));
+  if (counter < unlockItemNumber.size() && counter < firstOrderDishes) {
+    unlockItemCounter += 1;
+    sendCutomer();
+  } else if (!isFourCustomersSent && !isFirstLevelTutorial) {
+    isUnlockItemTutorial = false;
+    startSendCustomers();
+  } else {
+    sendCutomer();
+  }
+}
+
+void Table::sendCutomer() {
+  customerCounter += 1;
+  if (customerCounter <= totalCustomersOfLevel) {
+    if (UiMAnager* u = ui(uiManager, "descreaseCustomerCounter")) u->descreaseCustomerCounter();
+    prePareOrder();
+    if (customerManager) customerManager->sendCustomerWithOrder(idsOfOrders, currentTask);
+  }
+  startRoutine(commonThingsOnGameComplete(2.0f));
+}
+
+void Table::prePareOrder() {
+  GameEconomy* economy = GameEconomy::instance.get();
+  if (!economy || customerCounter < 1) {
+    engine::logDebug("Table: no order for send ", customerCounter, "; the previous order is kept");
+    return;
+  }
+  const auto index = static_cast<std::size_t>(customerCounter - 1);
+  if (index < economy->levelDataList.size() && economy->levelDataList[index]) {
+    idsOfOrders = *economy->levelDataList[index];
+  }
+}
+
+void Table::sendNextCustomer() {
+  if (isTimeOut || sideTargetStatus) return;
+  customersInOut += 1;
+  commonThingsOnCustomerSend();
+}
+
+int Table::prepareExtraCustomers() {
+  // Rewinds both counters to just before the last customers, so the new wave's timed sends bring
+  // exactly those again and the count end comes once they have left; this holds whatever the
+  // opening was (a tutorial opening does not leave the counters four apart).
+  const int total = std::max(totalCustomersOfLevel, 0);
+  const int extra = std::min(4, total);
+  customerCounter = total - extra;
+  customersInOut = total - extra;
+  return extra;
+}
+
+// --- The end of the level ------------------------------------------------------------------------
+
+engine::Routine Table::commonThingsOnGameComplete(float time) {
+  if (time > 0.0f) {
+    co_await engine::wait(time);
+  } else {
+    co_await engine::nextFrame();
+  }
+  if ((customersInOut >= totalCustomersOfLevel || isTimeOut) && !isGameCompleted && !sideTargetStatus) {
+    if (UiMAnager* u = ui(uiManager, "stopTimer")) u->stopTimer();
+    commonThingsOnGameComplete();
+  }
+}
+
+void Table::commonThingsOnGameComplete() {
+  showGems();
+  showCoins();
+  UiMAnager* u = ui(uiManager, "the level end");
+  if (u) {
+    u->disableTopUI();
+    u->stopTimer();
+  }
+  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->offTutorial();
+  if (u) u->isWarningDialogueClicked = false;
+
+  if (isGameCompleted || sideTargetStatus) return;
+
+  if (currentTask == 2) {
+    if (thumbsUp >= targetLThumbsUp) {
+      levelCompleted();
+    } else {
+      doLevelFailOrShowWarningdialogue();
+    }
+  } else if (currentTask == 1) {
+    if (serveDishes >= targetLDishes) {
+      levelCompleted();
+    } else {
+      doLevelFailOrShowWarningdialogue();
+    }
+  } else if (currentTask == 0) {
+    if (currentCoins >= targetLCoins) {
+      levelCompleted();
+    } else {
+      doLevelFailOrShowWarningdialogue();
+    }
+  }
+
+  if (powerUps) powerUps->resetPowerUps();
+  isGameCompleted = true;
+  if (customerManager) customerManager->resetCustomer();
+}
+
+void Table::doLevelFailOrShowWarningdialogue() {
+  UiMAnager* u = ui(uiManager, "the failed task");
+  if (!u) return;
+  if (sideTargetStatus || u->warningDialogueCounter > 0) {
+    u->failLevel();
+  } else {
+    u->showWarningDialogue();
+  }
+}
+
+void Table::levelCompleted() {
+  if (isSucceeded) {
+    engine::logError("Table: level ", levelNumber, " was already completed; nothing is banked twice");
+    return;
+  }
+  isSucceeded = true;
+  UiMAnager* u = ui(uiManager, "levelCompleted");
+  GameEconomy* economy = GameEconomy::instance.get();
+  const int comboCoins = u ? u->getComboCoins() : 0;
+  if (economy) economy->SET_GET_TOTAL_COINS_OF_GAME(currentCoins + comboCoins);
+
+  auto& prefs = GamePreferences::of(world());
+  const int dialogueCounter = prefs.getInt(kDialogueCounterKey, 0);
+  if (dialogueCounter == 5 && prefs.getInt(kCallRateDialogueKey, 0) == 0) {
+    if (u) u->callRateDialogue();
+    prefs.setInt(kDialogueCounterKey, 1);
+    return;
+  }
+  if (u) {
+    if (engine::GameObject* hud = u->gamePlayUI.get()) {
+      if (engine::GameObject* first = hud->child(0)) {
+        if (engine::GameObject* element = first->child(1)) element->setActive(false);
+      }
+    }
+    u->completeLevel();
+  }
+  prefs.setInt(kDialogueCounterKey, dialogueCounter + 1);
+}
+
+void Table::timeEndOfLevel() {
+  if (isGameCompleted || sideTargetStatus) {
+    engine::logDebug("Table: the clock ran out after the level was decided; ignored");
+    return;
+  }
+  isTimeOut = true;
+  if (customerManager) customerManager->resetCustomer();
+  startRoutine(doGameComplete());
+}
+
+engine::Routine Table::doGameComplete() {
+  co_await engine::wait(5.0);
+  startRoutine(commonThingsOnGameComplete(0.0f));
+}
+
+void Table::setSideTargetStatus(int sideTargetNumber) {
+  if (isGameCompleted || isSucceeded || sideTargetStatus) return;
+  // A job without a side target has nothing to break; a broken one stays broken, so another
+  // event number changes nothing either way.
+  if (sideTarget == 0 || sideTargetNumber != sideTarget) return;
+  sideTargetStatus = true;
+  if (customerManager) customerManager->resetCustomer();
+  startRoutine(waitForCustomerGone());
+}
+
+engine::Routine Table::waitForCustomerGone() {
+  co_await engine::wait(4.0);
+  if (powerUps) powerUps->resetPowerUps();
+  // Decided: later end checks and a late clock end find the level over.
+  isGameCompleted = true;
+  if (UiMAnager* u = ui(uiManager, "the side-target failure")) {
+    u->disableTopUI();
+    u->failLevel();
+  }
+}
+
+void Table::getAndSetTargetesThing(int rewardOfItems, int dishesServed, bool isAngery) {
+  if (isGameCompleted || sideTargetStatus) {
+    engine::logDebug("Table: a payment of ", rewardOfItems, " after the level was decided is not booked");
+    return;
+  }
+  currentCoins += doubleCoinsOn ? rewardOfItems * 2 : rewardOfItems;
+  showCoins();
+  showGems();
+  UiMAnager* u = ui(uiManager, "updateTargetedBar");
+  if (currentTask == 2) {
+    if (!isAngery) thumbsUp += 1;
+    if (u) u->updateTargetedBar(thumbsUp);
+  } else if (currentTask == 1) {
+    serveDishes += dishesServed;
+    if (u) u->updateTargetedBar(serveDishes);
+  } else if (currentTask == 0) {
+    if (u) u->updateTargetedBar(currentCoins);
+  }
 }
 
 void Table::visitFields(engine::FieldVisitor& v) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,10 @@ class Table : public engine::Component {
   virtual void placeMeatInPLate(engine::GameObject* item);
   // Position in the waiting list of the waiting customer with the least patience, 10 for none.
   virtual int isAnyCustomerWaiting();
-  // Hands a cupcake to the waiting customer at that position.
-  virtual void giveCupCakeToCustomer(engine::GameObject* cupCakeClone, int waitingCustomerNumber);
+  // Hands a cupcake to the waiting customer at that position; `landed` learns whether he took it
+  // (a customer who left during the flight does not).
+  virtual void giveCupCakeToCustomer(engine::GameObject* cupCakeClone, int waitingCustomerNumber,
+                                     std::function<void(bool)> landed = {});
   // Sends an item to the dustbin.
   virtual void trashItem(engine::GameObject* item);
   // A customer left his seat: counts the departure and may send the next customer.

@@ -1,11 +1,12 @@
 #include "kitchen/TappingItems.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "kitchen/StationSupport.h"
 
 PANQUETTE_REGISTER_COMPONENT(TappingItems);
 
 void TappingItems::DoActiveItems() {
-  // filled in with the station framework
+  station_support::applyUnlockRule(*this, byDefaultUnlock, unlockParticles);
 }
 
 void TappingItems::onTap(const engine::TapEvent&) {

@@ -20,4 +20,7 @@ class TappingItems : public engine::Component {
   bool isClickable = false;      // taps are acted on only while true
   bool byDefaultUnlock = false;  // present without an unlock mark
   engine::Ref<engine::GameObject> unlockParticles;  // shown the first time the station unlocks
+
+  // Runtime only: on its way to the dustbin. Tap handlers and the managers leave such an item alone.
+  bool isBeingTrashed = false;
 };

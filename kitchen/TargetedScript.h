@@ -33,4 +33,7 @@ class TargetedScript : public engine::Component {
   float difference = 0.0f;  // last count / total
   int targetCurrent = 0;
   bool _runOnce = false;  // the half-target advert of this level has run
+
+ private:
+  bool advertAsked_ = false;  // the half-target advert has been asked for
 };

@@ -30,6 +30,8 @@ class TimerOrCustomer : public engine::Component {
   void addSecondsTime();
   // The extra-customers continue: four customers to go.
   void decreaseCustomer();
+  // The extra-customers continue of a job with fewer than four customers: that many to go.
+  void setCustomersLeft(int customers);
 
   void visitFields(engine::FieldVisitor& v) override;
 
@@ -42,4 +44,8 @@ class TimerOrCustomer : public engine::Component {
   int iconNumberActive = 0;
   int totalToDecrease = 0;  // seconds or customers left
   int timeToAdd = 0;        // seconds of an extra-time continue
+
+ private:
+  void stopHeldClock();
+  void showCount();
 };

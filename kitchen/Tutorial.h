@@ -1,13 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
+#include "kitchen/TutorialStepTable.h"
 
 namespace engine {
 class Text;
 }
+class SoundManager;
 
 // The scene's hint overlay (backdrop on the target, pulsing hand, dialogue bar) and the step
 // machine that turns the ids customers and stations send into hints.
@@ -39,6 +43,8 @@ class Tutorial : public engine::Component {
   void disablingclick(int index);
   // Plays the button sound and hides an object.
   void clickOnOnButton(engine::GameObject* objectToOff);
+  // The same for buttons, which name the object by its path (absolute, or relative to this one).
+  void clickOnOnButton(const std::string& objectPath);
 
   // Claims the scene's instance.
   void awake() override;
@@ -54,6 +60,19 @@ class Tutorial : public engine::Component {
   engine::Ref<engine::Text> textOfCharecter;
   std::vector<engine::Ref<engine::GameObject>> dialogueBarPositions;  // [0], [1] rest, [2] shown
   engine::Ref<engine::GameObject> bgForTutorial;
+  // How far above its target the hand sits (world units of the scene).
+  float handOffsetY = 0.6f;
   bool TutorialInProgress = false;
   bool proceed = false;  // the scene has shown a hint
+
+ private:
+  // The step table, read from its data file at the first id.
+  const TutorialStepTable& stepTable();
+  engine::GameObject* tutorialTarget(int index) const;
+  engine::GameObject* findObject(const std::string& path) const;
+  void setTargetsTakeTaps(bool on);
+  void playSound(void (SoundManager::*effect)(float));
+
+  std::unique_ptr<TutorialStepTable> steps_;
+  engine::TweenHandle barTween_;  // the bar sliding into its shown place
 };

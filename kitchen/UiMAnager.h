@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/scene/SceneLoadOperation.h"
 
 namespace engine {
 class Button;
@@ -12,6 +15,7 @@ class Text;
 }  // namespace engine
 class Combo;
 class GameComplete;
+class InLevelShop;
 class Table;
 class TargetedScript;
 class TimerOrCustomer;
@@ -161,11 +165,11 @@ class UiMAnager : public engine::Component {
   engine::Ref<Combo> combo;
   engine::Ref<GameComplete> gameComplete;
   engine::Ref<engine::GameObject> AdConsentDialogue;
-  engine::Ref<engine::GameObject> trash_tutorial;  // shown and hidden through its parent
-  bool isEscapedPressed = false;                   // a dialog of the pause or back key is up
-  bool _ClearToRestart = false;                    // the energy confirmation is for a restart
-  // The pending asynchronous load (`operation`) is kept here once the engine's scene loader
-  // gives a handle for it.
+  engine::Ref<engine::GameObject> trash_tutorial;         // shown and hidden through its parent
+  bool isEscapedPressed = false;                          // a dialog of the pause or back key is up
+  bool _ClearToRestart = false;                           // the energy confirmation is for a restart
+  std::shared_ptr<engine::SceneLoadOperation> operation;  // the load started by loadScene
+  std::string storePageLink = "market://details?id=org.panquette.game";  // the rate dialog's link
 
   engine::Ref<engine::GameObject> warningDialogue;  // the continue offer
   engine::Ref<engine::Text> warningHeading;
@@ -182,4 +186,47 @@ class UiMAnager : public engine::Component {
   engine::Ref<engine::GameObject> remainingImg;
   engine::Ref<engine::Text> proceedbtnogwarningfialogue;
   engine::Ref<engine::Button> _button;
+
+  // The dialog a button names by its path (absolute, or relative to this object).
+  engine::GameObject* findDialog(const std::string& path) const;
+
+ private:
+  // Where a dialog stands, so that each acts once and the time scale ends where its outcome says.
+  enum class Phase { Closed, Opening, Open, Closing };
+  struct DialogRecord {
+    engine::Ref<engine::GameObject> dialog;
+    Phase phase;
+  };
+
+  // Shows the dialog and its parent, scales it to `peak` and back to 1, then (when `freeze`)
+  // freezes the game unless a control has been used meanwhile.
+  void openDialog(engine::GameObject* dialog, float peak, float duration, bool freeze);
+  // The first control of a dialog that is not already closing: marks it closing.
+  bool beginClosing(engine::GameObject* dialog, const char* control);
+  Phase phaseOf(const engine::GameObject* dialog) const;
+  void setPhase(engine::GameObject* dialog, Phase phase);
+  // Scales to `first`, then to `second`, each in `duration` game seconds, then calls `done`.
+  void scaleTwice(engine::GameObject& target, float first, float second, float duration,
+                  std::function<void()> done);
+
+  void leavePauseForConfirmation(bool restart);
+  void closeExitDialogue(engine::GameObject& dialogue);
+  bool rateAnswer();
+  void closeRateDialogue();
+  const InLevelShop* inLevelShop() const;
+  // The continue offer is up and none of its controls has acted yet.
+  bool offerOpen() const;
+  // Claims the offer for the advert grant or the buy control.
+  bool claimOffer();
+  void hideOffer();
+  void useContinueBooster(bool extraCustomers);
+  // More customers or more time, then a new wave.
+  void continueLevel(bool extraCustomers);
+  void showNoRewardNotice();
+  bool levelDecided() const;
+  int storedRestaurant() const;
+
+  std::vector<DialogRecord> dialogs_;
+  bool pauseRequested_ = false;  // the pause waits for the interstitial countdown
+  bool confirmed_ = false;       // quit or restart has been confirmed
 };

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/testing/TestWorld.h"
+#include "platform/AnalyticsService.h"
+#include "services/ads/IAdsProvider.h"
+
+class AdsManager;
+class GameComplete;
+class GameEconomy;
+class Shop;
+class SoundManager;
+class Table;
+class TimerOrCustomer;
+class Tutorial;
+class UiMAnager;
+namespace engine::test {
+class TempDir;
+}
+
+namespace kitchen_ui {
+
+using GameEconomyOrder = std::shared_ptr<const std::vector<std::string>>;
+
+// An ad network whose readiness the test sets and whose adverts the test finishes.
+class FakeAds : public IAdsProvider {
+ public:
+  bool rewardReady = false;
+  bool interstitialReady = false;
+  int rewardShows = 0;
+  int interstitialShows = 0;
+
+  void Initialize() override {}
+  bool ShowBannerAd(AdCallback, AdCallback, AdCallback) override { return false; }
+  bool ShowInterstitialAd(AdCallback onComplete, AdCallback, AdCallback) override;
+  bool ShowRewardedAd(AdCallback onComplete, AdCallback, AdCallback) override;
+  void LoadBannerAD() override {}
+  void LoadInterstitialAD() override {}
+  void LoadRewardedAD() override {}
+  void LoadAppOpenAD() override {}
+  bool CheckRewardIsAvailable() override { return rewardReady; }
+  bool CheckInterstitialIsAvailable() override { return interstitialReady; }
+  bool CheckBannerIsAvailable() override { return false; }
+  void HideBanner() override {}
+  void ShowHideBanner() override {}
+  void DestroyBanner() override {}
+
+  // The player watched the rewarded advert to its end.
+  void earnReward();
+  // The interstitial closed.
+  void closeInterstitial();
+  bool rewardPending() const { return static_cast<bool>(pendingReward_); }
+
+ private:
+  AdCallback pendingReward_;
+  AdCallback pendingInterstitial_;
+};
+
+// An analytics service that keeps the names it was sent.
+class RecordingAnalytics : public AnalyticsService {
+ public:
+  void checkDependencies(std::function<void(DependencyStatus)> done) override {
+    done(DependencyStatus::Available);
+  }
+  void setCollectionEnabled(bool) override {}
+  void logEvent(const std::string& name, const std::vector<AnalyticsParameter>&) override {
+    events.push_back(name);
+  }
+  std::string loginEventName() const override { return "login"; }
+  bool sent(const std::string& name) const;
+
+  std::vector<std::string> events;
+};
+
+// The job a test plays.
+struct Job {
+  int level = 20;
+  int job = 0;  // index 0 to 2
+  int time = 0;
+  int coins = 0;
+  int dishes = 0;
+  int thumbs = 0;
+  int keys = 0;
+  int customers = 6;
+  int sideTarget = 0;
+};
+
+// A kitchen interface to test: a world with the run-long services (economy, sound, adverts with a
+// fake network, the interstitial countdown, analytics) and a fixture kitchen scene holding a level
+// controller, the head-up display, every dialog, the level-end screens, the shop and a tutorial
+// with 23 targets. Scenes load by name from a temporary assets folder that also holds a stand-in
+// level map.
+class KitchenUi {
+ public:
+  static constexpr const char* kKitchenScene = "Kitchen UI Fixture";
+  static constexpr const char* kMapScene = "Levels Upgrades 1.1";
+
+  KitchenUi();
+  ~KitchenUi();
+
+  engine::testing::TestWorld& t() { return *world_; }
+  engine::World& world() { return world_->world(); }
+
+  // Selects the job in the economy, then loads the kitchen and runs its first frame.
+  void play(const Job& job);
+  // The order the fixture gives customer n (1-based) of a job.
+  static GameEconomyOrder orderOf(int customer);
+  // Loads the kitchen without touching the economy (a replay or a restart).
+  bool loadKitchen();
+
+  GameEconomy& economy();
+  SoundManager& sound();
+  FakeAds& ads();
+  RecordingAnalytics& analytics();
+  Table& table();
+  UiMAnager& ui();
+  GameComplete& end();
+  TimerOrCustomer& clock();
+  Tutorial& tutorial();
+  Shop& shop();
+
+  engine::GameObject* find(const std::string& path) { return world_->find(path); }
+  bool active(const std::string& path);
+  std::string text(const std::string& path);
+  int pref(const std::string& key, int fallback = 0);
+  void setPref(const std::string& key, int value);
+  // The effect clips played since the last call, in order.
+  std::vector<std::string> takeSounds();
+  // Runs frames until `seconds` of real time passed (the game may be frozen).
+  void advance(double seconds) { world_->advance(seconds); }
+  // Runs frames until `seconds` of game time passed.
+  void advanceGame(double seconds) { world_->advanceGame(seconds); }
+  void advanceFrames(int frames) { world_->advanceFrames(frames); }
+  // Runs until the scene loader has activated a scene, or 10 s of real time.
+  bool finishLoad();
+  std::string activeScene() const;
+  bool tap(const std::string& path) { return world_->tap(path); }
+
+  static nlohmann::json kitchenScene();
+
+ private:
+  std::unique_ptr<engine::test::TempDir> assetsDir_;  // outlives the world that reads it
+  std::filesystem::path assets_;
+  std::unique_ptr<engine::testing::TestWorld> world_;
+  RecordingAnalytics* analytics_ = nullptr;
+  std::size_t soundsTaken_ = 0;
+};
+
+}  // namespace kitchen_ui
