@@ -1,0 +1,24 @@
+#include "stations/table4/Tabl4_CoffeeHolder.h"
+
+#include "data/GameConstants.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "kitchen/StationSupport.h"
+#include "stations/table4/Table4_Coffee.h"
+#include "stations/table4/Table4_Support.h"
+
+PANQUETTE_REGISTER_COMPONENT(Tabl4_CoffeeHolder);
+
+void Tabl4_CoffeeHolder::placeItemOnPosition(engine::GameObject* item) {
+  if (station_support::isGone(item, "Tabl4_CoffeeHolder::placeItemOnPosition")) return;
+  if (auto* coffee = item->getComponent<Table4_Coffee>()) {
+    coffee->readyToserveItemHolder = engine::Ref<Table4_ReadyToServeItemHolder>(this);
+  }
+  ReadyToServeItemHolder::placeItemOnPosition(item);
+}
+
+void Tabl4_CoffeeHolder::upgradeHolders() {
+  if (table4_support::preference(*this, GameConstants::upgradeTable4CoffeeMachine) < unlockNumber) return;
+  if (auto* image = getComponent<engine::Image>()) image->setEnabled(true);
+  ReadyToServeItemHolder::upgradeHolders();
+}

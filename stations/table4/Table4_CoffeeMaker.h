@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kitchen/Maker.h"
+
+namespace engine {
+class Image;
+}
+
+// The coffee machine: starts a cup on its first frame and again whenever one of its coffees is
+// served, pours while it works, and hands each finished cup to the maker manager.
+class Table4_CoffeeMaker : public Maker {
+ public:
+  void startMaker() override;
+  void upgradeItem() override;
+  // timeToMake for the next cycle; startMaker works the same value out itself. Nothing calls it.
+  void setTime();
+  // The pouring frames, for startMaker to run.
+  engine::Routine startPouring();
+
+  void start() override;
+  void visitFields(engine::FieldVisitor& v) override;
+
+  engine::Ref<engine::Image> poringImages;    // the pouring stream, shown while pouring
+  std::vector<std::string> spriteOfPouring;   // the working frames (0 and 1 are played)
+  std::vector<std::string> spriteOf0Pouring;  // frames of the first set
+  std::vector<std::string> spriteOf1Pouring;  // frames of the second set
+  std::vector<std::string> spriteOf2Pouring;  // frames of the third set
+  engine::RoutineHandle fillCoutine;          // the running pouring routine
+
+ private:
+  void endOfCycle();
+  void makeCup();
+
+  bool firstFrameDone_ = false;
+};
