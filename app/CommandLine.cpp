@@ -1,0 +1,151 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "engine/services/LogText.h"
+
+namespace app {
+namespace {
+
+template <class T>
+std::optional<T> integer(const std::string& text, T low, T high) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::string CommandLine::help() {
+  return R"(Usage: panquette [flags]
+
+Starts the game in a window at its first scene.
+
+  --data-dir DIR      where the save lives (default: $PANQUETTE_DATA_DIR, else
+                      $XDG_DATA_HOME/panquette, else ~/.local/share/panquette)
+  --scene NAME        start at the scene assets/scenes/NAME.json instead
+  --seed N            seed the random source with N (0 to 2^64-1) for a repeatable run
+  --headless          run without a window or sound, in fixed 1/60 s frames; with
+                      --frames it stops after N frames, else it runs until interrupted
+  --screenshot FILE   draw N frames (see --frames, default 60) in fixed 1/60 s steps,
+                      write the window as a PNG to FILE and exit
+  --frames N          how many frames to run before exiting (1 to 10000000)
+  --script FILE       run headless, playing FILE line by line:
+                        advance SECONDS   run round(SECONDS * 60) frames of 1/60 s
+                        tap PATH          tap the object at PATH (e.g. /Demo/TapButton),
+                                          then run one frame
+                        tap X Y           tap the design point (X, Y) (1080 x 1920, origin
+                                          at the centre, y up), then run one frame
+                        back              press the back key, then run one frame
+                        dump PATH         print the object's state as one JSON line
+                        prefs             print every preference as one JSON line
+                      blank lines and lines starting with # are skipped
+  --level L --job J   start job J (1 to 3) of level L (1 to 90) in its kitchen
+  --software          draw with SDL's software renderer instead of the accelerated one
+  -h, --help          show this text
+
+Exit codes: 0 done, 1 the game could not run, 2 a bad flag or a bad script.
+)";
+}
+
+CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
+  Result result;
+  AppOptions& o = result.options;
+  std::set<std::string> seen;
+
+  // Asking for help always gets it, whatever else is on the line.
+  for (const auto& arg : args) {
+    if (arg == "-h" || arg == "--help") {
+      o.help = true;
+      return result;
+    }
+  }
+
+  auto text = [](auto& slot) {
+    return [&slot](const std::string& v) {
+      if (v.empty()) return false;
+      slot = v;
+      return true;
+    };
+  };
+  auto number = [](auto& slot, auto low, auto high) {
+    return [&slot, low, high](const std::string& v) {
+      slot = integer<decltype(low)>(v, low, high);
+      return slot.has_value();
+    };
+  };
+  // Flags that take a value, and what to do with it (false: the value is bad).
+  const std::map<std::string, std::function<bool(const std::string&)>> valued{
+      {"--data-dir", text(o.dataDir)},
+      {"--scene", text(o.scene)},
+      {"--seed", number(o.seed, std::uint64_t{0}, UINT64_MAX)},
+      {"--screenshot", text(o.screenshot)},
+      {"--frames", number(o.frames, 1, kMaxFrames)},
+      {"--script", text(o.script)},
+      {"--level", number(o.level, 1, kLevels)},
+      {"--job", number(o.job, 1, kJobs)},
+  };
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string flag = args[i];
+    std::optional<std::string> inlineValue;
+    if (flag.starts_with("--")) {
+      if (const auto eq = flag.find('='); eq != std::string::npos) {
+        inlineValue = flag.substr(eq + 1);
+        flag.resize(eq);
+      }
+    }
+    const bool known = valued.count(flag) || flag == "--headless" || flag == "--software";
+    if (!known) {
+      result.error = (flag.starts_with("-") ? "unknown flag " : "unexpected argument ") +
+                     engine::logText(args[i], 80) + " (see --help)";
+      return result;
+    }
+    if (!seen.insert(flag).second) {
+      result.error = flag + " is given twice";
+      return result;
+    }
+    if (auto it = valued.find(flag); it != valued.end()) {
+      std::string value;
+      if (inlineValue) {
+        value = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        result.error = flag + " needs a value (see --help)";
+        return result;
+      }
+      if (!it->second(value)) {
+        result.error = "bad value for " + flag + ": '" + engine::logText(value, 80) + "' (see --help)";
+        return result;
+      }
+      continue;
+    }
+    if (inlineValue) {
+      result.error = flag + " takes no value";
+      return result;
+    }
+    if (flag == "--headless") o.headless = true;
+    if (flag == "--software") o.software = true;
+  }
+
+  if (o.script) o.headless = true;
+  if (o.screenshot && o.headless) {
+    result.error = o.script ? "--screenshot draws a window; it cannot go with --script"
+                            : "--screenshot draws a window; it cannot go with --headless";
+  } else if (o.level.has_value() != o.job.has_value()) {
+    result.error = "--level and --job go together";
+  } else if (o.level && o.scene) {
+    result.error = "--level/--job and --scene both choose the start; give one";
+  } else if (o.script && o.frames) {
+    result.error = "--frames does not go with --script (the script says how long to run)";
+  }
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asks of `panquette`.
+struct AppOptions {
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::string> scene;
+  std::optional<std::uint64_t> seed;
+  bool headless = false;
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<int> frames;
+  std::optional<std::filesystem::path> script;
+  std::optional<int> level;
+  std::optional<int> job;
+  bool software = false;
+  bool help = false;
+};
+
+// Reads the flags (see help()). Anything it does not know, a missing or malformed value, a flag
+// given twice or flags that cannot go together is an error, which the app reports with exit code 2.
+class CommandLine {
+ public:
+  static constexpr int kMaxFrames = 10'000'000;
+  static constexpr int kLevels = 90;
+  static constexpr int kJobs = 3;
+
+  struct Result {
+    AppOptions options;
+    std::string error;
+    bool ok() const { return error.empty(); }
+  };
+
+  // The arguments after the program name.
+  static Result parse(const std::vector<std::string>& args);
+  static std::string help();
+};
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Frontend;
+}
+
+namespace app {
+
+class GameApp;
+
+// The windowed frame loop: input, one frame of the game, drawing, at a steady 60 frames a second
+// until the player quits. With `frames` it stops after that many; with `screenshot` it runs them in
+// fixed 1/60 s steps, writes the last one as a PNG and stops.
+class DesktopLoop {
+ public:
+  struct Options {
+    std::optional<int> frames;
+    std::optional<std::filesystem::path> screenshot;
+  };
+
+  // The process's exit code: 0, or 1 (with `error` set) when the screenshot cannot be written.
+  static int run(GameApp& game, engine::Frontend& frontend, const Options& options, std::string& error);
+};
+
+}  // namespace app

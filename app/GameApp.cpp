@@ -1,0 +1,120 @@
+#include "app/GameApp.h"
+
+#include <cmath>
+#include <random>
+#include <system_error>
+
+#include "engine/base/Log.h"
+#include "engine/core/StateDump.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/AppLifecycle.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/Random.h"
+#include "engine/services/SilentAudioBackend.h"
+#include "engine/services/SystemClock.h"
+#include "engine/services/TextResources.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/InputSystem.h"
+#include "engine/ui/SpriteCatalog.h"
+
+namespace app {
+
+using namespace engine;
+
+GameApp::GameApp(Config config)
+    : assets_(config.assets.empty() ? TextResources::defaultAssetsRoot() : config.assets),
+      dataFolder_(DataFolder::resolve(config.dataDir)),
+      seed_(config.seed
+                ? *config.seed
+                : (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()),
+      world_(std::make_unique<World>()) {
+  World& w = *world_;
+  w.setService<PreferenceStore>(SqlitePreferenceStore::open(dataFolder_ / "prefs.db"));
+  w.setService<AudioBackend>(config.audio ? std::move(config.audio) : std::make_unique<SilentAudioBackend>());
+  w.setService<WallClock>(std::make_unique<SystemClock>());
+  w.setService<Random>(std::make_unique<Random>(seed_));
+  auto links = std::make_unique<LinkOpener>();
+  if (config.openLink) links->setBackend(std::move(config.openLink));
+  w.setService<LinkOpener>(std::move(links));
+  w.setService<AppLifecycle>(std::make_unique<AppLifecycle>());
+  w.setService<TextResources>(std::make_unique<TextResources>(std::vector<std::filesystem::path>{assets_}));
+  w.setService<DataFolder>(std::make_unique<DataFolder>(dataFolder_));
+  w.setService<SpriteCatalog>(std::make_unique<SpriteCatalog>(assets_));
+  w.addSystem(std::make_unique<InputSystem>());
+  w.addSystem(std::make_unique<TweenSystem>(w));
+  w.addSystem(std::make_unique<SceneManager>(assets_ / "scenes"));
+  logDebug("assets ", assets_.string(), ", save in ", dataFolder_.string(), ", seed ", seed_);
+}
+
+GameApp::~GameApp() {
+  if (auto* lifecycle = world_->service<AppLifecycle>()) lifecycle->requestQuit();
+  world_.reset();
+}
+
+SceneManager& GameApp::scenes() const { return *world_->system<SceneManager>(); }
+
+std::filesystem::path GameApp::scenePath(const std::string& name) const { return scenes().scenePath(name); }
+
+std::string GameApp::startSceneName(const std::optional<std::string>& scene) const {
+  if (scene) return *scene;
+  std::error_code ec;
+  if (const auto first = scenes().buildList().nameAt(0);
+      first && std::filesystem::is_regular_file(scenePath(*first), ec)) {
+    return *first;
+  }
+  return kDemoScene;
+}
+
+bool GameApp::start(const std::optional<std::string>& scene, std::string& error) {
+  const std::string name = startSceneName(scene);
+  auto operation = scenes().loadScene(name);
+  if (!operation->isDone()) world_->tick(0.0f);
+  if (!operation->isDone() || operation->failed()) {
+    error = "cannot start scene \"" + name +
+            "\": " + (operation->failed() ? operation->error() : "it did not activate");
+    return false;
+  }
+  logDebug("started scene \"", name, "\"");
+  return true;
+}
+
+void GameApp::frame(float seconds) { world_->tick(seconds); }
+
+void GameApp::advance(double seconds) {
+  const auto frames = std::llround(seconds * 60.0);
+  for (long long i = 0; i < frames; ++i) world_->tick(kFrameSeconds);
+}
+
+bool GameApp::tap(std::string_view path) {
+  GameObject* target = world_->find(path);
+  if (!target) return false;
+  world_->system<InputSystem>()->tapObject(*target);
+  world_->tick(kFrameSeconds);
+  return true;
+}
+
+void GameApp::tapAt(Vec2 point) {
+  world_->system<InputSystem>()->tapAt(point);
+  world_->tick(kFrameSeconds);
+}
+
+void GameApp::back() {
+  world_->system<InputSystem>()->pressBack();
+  world_->tick(kFrameSeconds);
+}
+
+std::optional<nlohmann::json> GameApp::dump(std::string_view path) const {
+  GameObject* target = world_->find(path);
+  if (!target) return std::nullopt;
+  return dumpObject(*target);
+}
+
+nlohmann::json GameApp::prefs() const { return world_->service<PreferenceStore>()->toJson(); }
+
+bool GameApp::quitRequested() const {
+  const auto* lifecycle = world_->service<AppLifecycle>();
+  return lifecycle && lifecycle->quitRequested();
+}
+
+}  // namespace app

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/World.h"
+#include "engine/services/AudioBackend.h"
+#include "engine/services/LinkOpener.h"
+
+namespace engine {
+class SceneManager;
+}
+
+namespace app {
+
+// The running game without its window: owns the world, installs the services and systems the
+// game expects and loads the first scene. The desktop loop drives it with real frame times; the
+// headless runner and the tests with fixed 1/60 s frames.
+class GameApp {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+  // The scene that starts the game until the build list's first scene exists.
+  static constexpr const char* kDemoScene = "Demo";
+
+  struct Config {
+    std::optional<std::filesystem::path> dataDir;  // the save's folder; empty: DataFolder::resolve
+    std::optional<std::uint64_t> seed;             // empty: a fresh seed each run
+    std::filesystem::path assets;                  // empty: TextResources::defaultAssetsRoot()
+    std::unique_ptr<engine::AudioBackend> audio;   // null: silent
+    engine::LinkOpener::Backend openLink;          // empty: links are recorded, not opened
+  };
+
+  explicit GameApp(Config config);
+  // Emits the app's quit event (once), then ends the world.
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // The scene start() loads: `scene` when given, else the build list's first scene when its file
+  // exists, else the demo.
+  std::string startSceneName(const std::optional<std::string>& scene) const;
+  std::filesystem::path scenePath(const std::string& name) const;
+  // Loads the start scene and runs the frame that activates it (a frame of no time, so the
+  // scene's clock starts at 0). False, with `error` set, when it cannot be loaded.
+  bool start(const std::optional<std::string>& scene, std::string& error);
+
+  // One frame of `seconds` real time.
+  void frame(float seconds);
+  // round(seconds * 60) frames of kFrameSeconds.
+  void advance(double seconds);
+  // Taps the object at the path (its handler, or its parents', runs) and runs one frame. False
+  // when there is no such object.
+  bool tap(std::string_view path);
+  // Taps a design point as a click would, and runs one frame.
+  void tapAt(engine::Vec2 point);
+  // Presses the back key and runs one frame.
+  void back();
+
+  // The object's state (StateDump), or nullopt when there is no such object.
+  std::optional<nlohmann::json> dump(std::string_view path) const;
+  // Every preference as one JSON object.
+  nlohmann::json prefs() const;
+
+  engine::World& world() { return *world_; }
+  const std::filesystem::path& assets() const { return assets_; }
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  std::uint64_t seed() const { return seed_; }
+  bool quitRequested() const;
+
+ private:
+  engine::SceneManager& scenes() const;
+
+  std::filesystem::path assets_;
+  std::filesystem::path dataFolder_;
+  std::uint64_t seed_;
+  std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace app

@@ -1,0 +1,104 @@
+#include "engine/render/Frontend.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/FontLocator.h"
+#include "engine/render/SdlAudioBackend.h"
+#include "engine/render/SdlEventPump.h"
+
+namespace engine {
+
+std::unique_ptr<Frontend> Frontend::open(const Options& options, const std::filesystem::path& assetsRoot,
+                                         std::string& error) {
+  auto window = SdlWindow::open(options, error);
+  if (!window) return nullptr;
+  return std::make_unique<Frontend>(std::move(window), assetsRoot);
+}
+
+Frontend::Frontend(std::unique_ptr<SdlWindow> window, const std::filesystem::path& assetsRoot)
+    : window_(std::move(window)),
+      renderer_(std::make_unique<SceneRenderer>(window_->renderer(), FontLocator::find(assetsRoot))) {}
+
+// The renderer's textures go before the window that made them.
+Frontend::~Frontend() { renderer_.reset(); }
+
+bool Frontend::pollEvents(World& world) { return SdlEventPump::poll(world, *window_); }
+
+void Frontend::simulate(Input input, Vec2 windowPoint) {
+  SDL_Event event{};
+  const Uint32 window = SDL_GetWindowID(window_->window());
+  switch (input) {
+    case Input::Click:
+    case Input::TouchMouseCopy:
+      event.type = SDL_MOUSEBUTTONDOWN;
+      event.button.windowID = window;
+      event.button.which = input == Input::Click ? 0 : SDL_TOUCH_MOUSEID;
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.state = SDL_PRESSED;
+      event.button.clicks = 1;
+      event.button.x = static_cast<Sint32>(windowPoint.x);
+      event.button.y = static_cast<Sint32>(windowPoint.y);
+      break;
+    case Input::Touch: {
+      const Vec2 size = window_->windowSize();
+      event.type = SDL_FINGERDOWN;
+      event.tfinger.windowID = window;
+      event.tfinger.x = size.x > 0.0f ? windowPoint.x / size.x : 0.0f;
+      event.tfinger.y = size.y > 0.0f ? windowPoint.y / size.y : 0.0f;
+      event.tfinger.pressure = 1.0f;
+      break;
+    }
+    case Input::Back:
+      event.type = SDL_KEYDOWN;
+      event.key.windowID = window;
+      event.key.state = SDL_PRESSED;
+      event.key.keysym.sym = SDLK_ESCAPE;
+      event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+      break;
+    case Input::FocusLost:
+    case Input::FocusGained:
+    case Input::Close:
+      event.type = SDL_WINDOWEVENT;
+      event.window.windowID = window;
+      event.window.event = input == Input::FocusLost     ? SDL_WINDOWEVENT_FOCUS_LOST
+                           : input == Input::FocusGained ? SDL_WINDOWEVENT_FOCUS_GAINED
+                                                         : SDL_WINDOWEVENT_CLOSE;
+      break;
+  }
+  if (SDL_PushEvent(&event) < 0) logError("cannot queue a simulated event: ", SDL_GetError());
+}
+
+void Frontend::draw(World& world) { renderer_->draw(world, window_->viewport()); }
+
+void Frontend::present() { SDL_RenderPresent(window_->renderer()); }
+
+std::optional<PixelImage> Frontend::readPixels() {
+  const Viewport view = window_->viewport();
+  PixelImage image;
+  image.width = view.pixelWidth();
+  image.height = view.pixelHeight();
+  image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+  if (SDL_RenderReadPixels(window_->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                           image.width * 4) != 0) {
+    logError("cannot read the window back: ", SDL_GetError());
+    return std::nullopt;
+  }
+  // The window is opaque whatever the back buffer's alpha channel holds.
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+  return image;
+}
+
+LinkOpener::Backend Frontend::linkBackend() {
+  return [](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    logError("cannot open link: ", SDL_GetError());
+    return false;
+  };
+}
+
+std::unique_ptr<AudioBackend> Frontend::openAudio(const std::filesystem::path& assetsRoot) {
+  return SdlAudioBackend::openOrSilent(assetsRoot);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/PixelImage.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/render/Viewport.h"
+#include "engine/services/AudioBackend.h"
+#include "engine/services/LinkOpener.h"
+
+namespace engine {
+
+class World;
+
+// The desktop front end as the app uses it: a window that draws a world, feeds it the player's
+// input and app events, and can be read back as a picture. One per process.
+class Frontend {
+ public:
+  using Options = SdlWindow::Options;
+
+  // Null, with `error` set, when no window can be opened. Fonts come from `assetsRoot` or the
+  // system.
+  static std::unique_ptr<Frontend> open(const Options& options, const std::filesystem::path& assetsRoot,
+                                        std::string& error);
+  Frontend(std::unique_ptr<SdlWindow> window, const std::filesystem::path& assetsRoot);
+  ~Frontend();
+  Frontend(const Frontend&) = delete;
+  Frontend& operator=(const Frontend&) = delete;
+
+  // Hands pending window events to the world; true once the player asked to quit.
+  bool pollEvents(World& world);
+
+  // What a player does to the window, for tests and scripted desktop runs: queued as the SDL
+  // event the platform would send, and handled by the next pollEvents like the real thing.
+  enum class Input {
+    Click,           // left mouse button down at a window point
+    Touch,           // a finger down at a window point
+    TouchMouseCopy,  // the mouse event a platform makes of a touch
+    Back,            // Escape
+    FocusLost,
+    FocusGained,
+    Close,
+  };
+  void simulate(Input input, Vec2 windowPoint = {});
+  // Draws the world into the back buffer.
+  void draw(World& world);
+  // Shows what was drawn (waits for the display's refresh when vsynced).
+  void present();
+  // What the last draw produced, read from the back buffer: call between draw and present.
+  std::optional<PixelImage> readPixels();
+
+  Viewport viewport() const { return window_->viewport(); }
+  bool accelerated() const { return window_->accelerated(); }
+  const std::string& rendererName() const { return window_->rendererName(); }
+  SceneRenderer& sceneRenderer() { return *renderer_; }
+
+  // Opens links in the system's browser or mail program.
+  static LinkOpener::Backend linkBackend();
+  // The SDL_mixer backend, or a silent one when there is no audio device.
+  static std::unique_ptr<AudioBackend> openAudio(const std::filesystem::path& assetsRoot);
+
+ private:
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SceneRenderer> renderer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,346 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/FillGeometry.h"
+#include "engine/services/TextResources.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/SpriteCatalog.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+constexpr float kRadToDeg = 57.29577951308232f;
+// A colour darkened this much marks a control that does not act now.
+constexpr float kDimmed = 0.6f;
+
+unsigned char channel(float v) {
+  if (!(v > 0.0f)) return 0;
+  if (v >= 1.0f) return 255;
+  return static_cast<unsigned char>(std::lround(v * 255.0f));
+}
+
+float length(float x, float y) { return std::sqrt(x * x + y * y); }
+
+}  // namespace
+
+struct SceneRenderer::Scratch {
+  std::vector<SDL_Vertex> vertices;
+};
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::optional<FontFiles> fonts)
+    : renderer_(renderer),
+      sprites_(renderer),
+      texts_(renderer, std::move(fonts)),
+      scratch_(std::make_unique<Scratch>()) {
+  SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  if (pixel) {
+    SDL_FillRect(pixel, nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
+    white_.reset(SDL_CreateTextureFromSurface(renderer_, pixel));
+    SDL_FreeSurface(pixel);
+  }
+  if (white_) SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+SpriteCatalog& SceneRenderer::catalog(World& world) {
+  if (SpriteCatalog* shared = world.service<SpriteCatalog>()) return *shared;
+  if (!ownCatalog_) ownCatalog_ = std::make_unique<SpriteCatalog>(TextResources::defaultAssetsRoot());
+  return *ownCatalog_;
+}
+
+void SceneRenderer::draw(World& world, const Viewport& viewport) {
+  viewport_ = viewport;
+  now_ = world.time().time();
+  stats_ = Stats{};
+  catalog_ = &catalog(world);
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, kBarGrey, kBarGrey, kBarGrey, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect area{
+      static_cast<int>(std::lround(viewport.left())), static_cast<int>(std::lround(viewport.top())),
+      static_cast<int>(std::lround(viewport.width())), static_cast<int>(std::lround(viewport.height()))};
+  SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 255);
+  SDL_RenderFillRect(renderer_, &area);
+  SDL_RenderSetClipRect(renderer_, &area);
+
+  // Design units to pixels: y flips, the centre moves to the design area's centre.
+  const float k = viewport.scale();
+  const Affine2 toPixels{k,
+                         0.0f,
+                         0.0f,
+                         -k,
+                         viewport.left() + Viewport::kDesignWidth * 0.5f * k,
+                         viewport.top() + Viewport::kDesignHeight * 0.5f * k};
+  drawObject(world.sceneRoot(), toPixels, 1.0f);
+  drawObject(world.persistentRoot(), toPixels, 1.0f);
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_.endFrame();
+  effects_.sweep();
+}
+
+void SceneRenderer::drawObject(GameObject& object, const Affine2& parent, float parentAlpha) {
+  if (!object.activeSelf() || object.destroying()) return;
+
+  float alpha = parentAlpha;
+  float pulse = 1.0f;
+  bool dimmed = false;
+  for (const auto& component : object.components()) {
+    if (!component->enabled() || component->destroying()) continue;
+    if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+      alpha *= group->alpha();
+    } else if (auto* animator = dynamic_cast<Animator*>(component.get())) {
+      pulse *= effects_.pulseScale(*animator, now_);
+    } else if (auto* control = dynamic_cast<Selectable*>(component.get())) {
+      dimmed = dimmed || !control->isInteractable();
+    }
+  }
+  Affine2 toPixels =
+      parent * Affine2::trs(object.localPosition(), object.localRotation(), object.localScale());
+  if (pulse != 1.0f) toPixels = toPixels * Affine2::scaling(pulse);
+
+  if (alpha > 0.0f) {
+    for (const auto& component : object.components()) {
+      if (!component->enabled() || component->destroying()) continue;
+      if (auto* image = dynamic_cast<Image*>(component.get())) {
+        drawImage(*image, toPixels, alpha, dimmed);
+      } else if (auto* text = dynamic_cast<Text*>(component.get())) {
+        drawText(*text, toPixels, alpha, dimmed);
+      } else if (auto* effect = dynamic_cast<ParticleEffect*>(component.get())) {
+        drawSparkles(effects_.sparkles(*effect, now_), object, toPixels, alpha);
+      }
+    }
+  }
+  // Children draw even under a transparent group: theirs cannot raise the alpha, but they still
+  // keep their effect state moving.
+  for (const auto& child : object.children()) drawObject(*child, toPixels, alpha);
+}
+
+void SceneRenderer::drawImage(Image& image, const Affine2& toPixels, float alpha, bool dimmed) {
+  const GameObject& object = image.gameObject();
+  Color color = image.color();
+  float shade = dimmed ? kDimmed : 1.0f;
+  // Sprite effects ("fire", "liquid") shimmer.
+  if (image.hasEffect()) shade *= 0.9f + 0.1f * static_cast<float>(std::sin(now_ * 11.0));
+  const Tint tint{channel(color.r * shade), channel(color.g * shade), channel(color.b * shade),
+                  channel(color.a * alpha)};
+  if (tint.a == 0) return;
+  if (image.fillMethod() != FillMethod::None && !(image.fillAmount() > 0.0f)) return;
+
+  const Vec2 size = object.size();
+  LocalRect rect{-size.x * 0.5f, -size.y * 0.5f, size.x * 0.5f, size.y * 0.5f};
+  SDL_Texture* texture = white_.get();
+  if (!image.sprite().empty()) {
+    const Vec2 drawn{size.x * length(toPixels.a, toPixels.b), size.y * length(toPixels.c, toPixels.d)};
+    const SpriteTextures::Sprite* sprite = sprites_.get(*catalog_, image.sprite(), drawn);
+    if (!sprite) {
+      drawPlaceholder(image.gameObject(), image.sprite(), toPixels, alpha);
+      return;
+    }
+    texture = sprite->texture;
+    if (image.preserveAspect() && sprite->width > 0 && sprite->height > 0 && size.x > 0.0f && size.y > 0.0f) {
+      const float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
+      if (aspect > size.x / size.y) {
+        const float h = size.x / aspect * 0.5f;
+        rect.y0 = -h;
+        rect.y1 = h;
+      } else {
+        const float w = size.y * aspect * 0.5f;
+        rect.x0 = -w;
+        rect.x1 = w;
+      }
+    }
+  }
+  ++stats_.images;
+  if (image.fillMethod() == FillMethod::None || image.fillAmount() >= 1.0f) {
+    drawQuad(texture, toPixels, rect, tint);
+  } else {
+    drawTriangles(texture, toPixels, rect,
+                  FillGeometry::triangles(image.fillMethod(), image.fillOrigin(), image.fillClockwise(),
+                                          image.fillAmount()),
+                  tint);
+  }
+}
+
+void SceneRenderer::drawText(Text& text, const Affine2& toPixels, float alpha, bool dimmed) {
+  if (text.text().empty() || text.fontSize() <= 0) return;
+  const Color color = text.color();
+  const float shade = dimmed ? kDimmed : 1.0f;
+  const Tint tint{channel(color.r * shade), channel(color.g * shade), channel(color.b * shade),
+                  channel(color.a * alpha)};
+  if (tint.a == 0) return;
+
+  // Glyphs are made at the size the object shows them, in quarter steps, so a scaled text stays
+  // sharp and a scale tween makes only a few textures.
+  const float k = viewport_.scale();
+  const float shown = length(toPixels.c, toPixels.d) / k;
+  const float step = std::max(0.25f, std::round(shown * 4.0f) / 4.0f);
+  const float pixelsPerUnit = k * step;
+  const Vec2 size = text.gameObject().size();
+  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * pixelsPerUnit));
+  const int wrap = std::max(1, static_cast<int>(std::lround(size.x * pixelsPerUnit)));
+  const TextTextures::Block* block =
+      texts_.get(text.text(), pixelSize, text.bold(), wrap, text.horizontalAlignment());
+  if (!block) return;
+
+  const float bw = static_cast<float>(block->width) / pixelsPerUnit;
+  const float bh = static_cast<float>(block->height) / pixelsPerUnit;
+  LocalRect rect{};
+  switch (text.horizontalAlignment()) {
+    case -1:
+      rect.x0 = -size.x * 0.5f;
+      break;
+    case 1:
+      rect.x0 = size.x * 0.5f - bw;
+      break;
+    default:
+      rect.x0 = -bw * 0.5f;
+  }
+  switch (text.verticalAlignment()) {
+    case 1:
+      rect.y1 = size.y * 0.5f;
+      break;
+    case -1:
+      rect.y1 = -size.y * 0.5f + bh;
+      break;
+    default:
+      rect.y1 = bh * 0.5f;
+  }
+  rect.x1 = rect.x0 + bw;
+  rect.y0 = rect.y1 - bh;
+  ++stats_.texts;
+  drawQuad(block->texture, toPixels, rect, tint);
+}
+
+void SceneRenderer::drawPlaceholder(GameObject& object, const std::string& sprite, const Affine2& toPixels,
+                                    float alpha) {
+  ++stats_.placeholders;
+  const Vec2 size = object.size();
+  const LocalRect rect{-size.x * 0.5f, -size.y * 0.5f, size.x * 0.5f, size.y * 0.5f};
+  const auto a = channel(alpha);
+  drawQuad(white_.get(), toPixels, rect, Tint{200, 40, 150, channel(0.55f * alpha)});
+
+  // An outline and a cross, so the spot reads as "missing" at any size.
+  const Vec2 corners[4] = {toPixels.apply({rect.x0, rect.y0}), toPixels.apply({rect.x1, rect.y0}),
+                           toPixels.apply({rect.x1, rect.y1}), toPixels.apply({rect.x0, rect.y1})};
+  const SDL_FPoint outline[5] = {{corners[0].x, corners[0].y},
+                                 {corners[1].x, corners[1].y},
+                                 {corners[2].x, corners[2].y},
+                                 {corners[3].x, corners[3].y},
+                                 {corners[0].x, corners[0].y}};
+  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, a);
+  SDL_RenderDrawLinesF(renderer_, outline, 5);
+  SDL_RenderDrawLineF(renderer_, corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  SDL_RenderDrawLineF(renderer_, corners[1].x, corners[1].y, corners[3].x, corners[3].y);
+
+  // The sprite's name, as large as fits.
+  const float sx = length(toPixels.a, toPixels.b), sy = length(toPixels.c, toPixels.d);
+  if (!(sx > 0.0f) || !(sy > 0.0f)) return;
+  const float drawnW = size.x * sx, drawnH = size.y * sy;
+  const int pixelSize = static_cast<int>(std::clamp(std::min(drawnH * 0.18f, drawnW * 0.12f), 9.0f, 28.0f));
+  const TextTextures::Block* label =
+      texts_.get(sprite, pixelSize, true, std::max(1, static_cast<int>(drawnW * 0.92f)), 0);
+  if (!label) return;
+  const float w = static_cast<float>(label->width) / sx, h = static_cast<float>(label->height) / sy;
+  drawQuad(label->texture, toPixels, LocalRect{-w * 0.5f, -h * 0.5f, w * 0.5f, h * 0.5f},
+           Tint{255, 255, 255, a});
+}
+
+void SceneRenderer::drawSparkles(const std::vector<EffectTracker::Sparkle>& sparkles,
+                                 const GameObject& object, const Affine2& toPixels, float alpha) {
+  if (sparkles.empty()) return;
+  const Vec2 size = object.size();
+  const float drawnW = size.x * length(toPixels.a, toPixels.b),
+              drawnH = size.y * length(toPixels.c, toPixels.d);
+  const float full = std::max(6.0f, 0.12f * std::min(drawnW, drawnH));
+  auto& vertices = scratch_->vertices;
+  vertices.clear();
+  for (const auto& sparkle : sparkles) {
+    const Uint8 a = channel(sparkle.alpha * alpha);
+    if (a == 0 || sparkle.size <= 0.0f) continue;
+    const Vec2 centre = toPixels.apply({(sparkle.at.x - 0.5f) * size.x, (sparkle.at.y - 0.5f) * size.y});
+    const float outer = full * sparkle.size, inner = outer * 0.28f;
+    // A four-pointed star: eight triangles around the centre.
+    Vec2 rim[8];
+    for (int i = 0; i < 8; ++i) {
+      const float r = (i % 2 == 0) ? outer : inner;
+      const float angle = static_cast<float>(i) * 0.785398163f;
+      rim[i] = {centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)};
+    }
+    const SDL_Color core{255, 250, 215, a};
+    const SDL_Color edge{255, 214, 120, a};
+    for (int i = 0; i < 8; ++i) {
+      const Vec2& p = rim[i];
+      const Vec2& q = rim[(i + 1) % 8];
+      vertices.push_back(SDL_Vertex{{centre.x, centre.y}, core, {0.0f, 0.0f}});
+      vertices.push_back(SDL_Vertex{{p.x, p.y}, edge, {0.0f, 0.0f}});
+      vertices.push_back(SDL_Vertex{{q.x, q.y}, edge, {0.0f, 0.0f}});
+    }
+    ++stats_.sparkles;
+  }
+  if (!vertices.empty()) {
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  }
+}
+
+void SceneRenderer::drawQuad(SDL_Texture* texture, const Affine2& m, const LocalRect& rect, Tint tint) {
+  if (!texture) return;
+  // Split the map into a turn, a width scale and a signed height scale; a sheared map (a turned
+  // child of an unevenly scaled parent) is drawn as triangles instead.
+  const float sx = length(m.a, m.b);
+  if (sx < 1e-6f) return;
+  const float cs = m.a / sx, sn = m.b / sx;
+  const float sy = sn * m.c - cs * m.d;  // local +y is screen-up when positive
+  const float shear = cs * m.c + sn * m.d;
+  if (std::fabs(sy) < 1e-6f) return;
+  if (std::fabs(shear) > 1e-3f * std::max(sx, std::fabs(sy))) {
+    drawTriangles(texture, m, rect, FillGeometry::triangles(FillMethod::None, 0, true, 1.0f), tint);
+    return;
+  }
+  const float fx0 = rect.x0 * sx, fx1 = rect.x1 * sx;
+  const float fyA = -rect.y1 * sy, fyB = -rect.y0 * sy;
+  const float fy0 = std::min(fyA, fyB), fy1 = std::max(fyA, fyB);
+  const SDL_FRect dst{m.tx + fx0, m.ty + fy0, fx1 - fx0, fy1 - fy0};
+  if (dst.w <= 0.0f || dst.h <= 0.0f) return;
+
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  const double angle = std::atan2(sn, cs) * kRadToDeg;
+  const SDL_RendererFlip flip = sy < 0.0f ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  if (std::fabs(angle) < 1e-3 && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+  } else {
+    const SDL_FPoint centre{-fx0, -fy0};
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, &centre, flip);
+  }
+}
+
+void SceneRenderer::drawTriangles(SDL_Texture* texture, const Affine2& m, const LocalRect& rect,
+                                  const std::vector<Vec2>& unitTriangles, Tint tint) {
+  if (!texture || unitTriangles.empty()) return;
+  auto& vertices = scratch_->vertices;
+  vertices.clear();
+  const SDL_Color color{tint.r, tint.g, tint.b, tint.a};
+  for (const Vec2& uv : unitTriangles) {
+    const Vec2 p = m.apply({rect.x0 + uv.x * (rect.x1 - rect.x0), rect.y0 + uv.y * (rect.y1 - rect.y0)});
+    vertices.push_back(SDL_Vertex{{p.x, p.y}, color, {uv.x, 1.0f - uv.y}});
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+}  // namespace engine

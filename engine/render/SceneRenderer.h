@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/Affine2.h"
+#include "engine/render/EffectTracker.h"
+#include "engine/render/FontLocator.h"
+#include "engine/render/SdlTexture.h"
+#include "engine/render/SpriteTextures.h"
+#include "engine/render/TextTextures.h"
+#include "engine/render/Viewport.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class GameObject;
+class Image;
+class SpriteCatalog;
+class Text;
+class World;
+
+// Draws a world: the scene's objects, then the kept ones over them, each subtree in pre-order so
+// later siblings cover earlier ones. An object draws its Images and Texts in its rectangle, moved,
+// scaled and turned by its transform, at its colour's alpha times its CanvasGroups'. A sprite that
+// cannot be read draws as a labelled placeholder. Animators and particle effects get their
+// EffectTracker form. Nothing outside the design area is drawn on.
+class SceneRenderer {
+ public:
+  struct Stats {
+    int images = 0;
+    int texts = 0;
+    int placeholders = 0;
+    int sparkles = 0;
+  };
+
+  // The letterbox bars, and the design area where nothing covers it.
+  static constexpr unsigned char kBarGrey = 0;
+  static constexpr unsigned char kBackdrop[3] = {0x26, 0x24, 0x2a};
+
+  SceneRenderer(SDL_Renderer* renderer, std::optional<FontFiles> fonts);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Clears the drawable and draws the world into it (without presenting).
+  void draw(World& world, const Viewport& viewport);
+
+  const Stats& lastFrame() const { return stats_; }
+  SpriteTextures& sprites() { return sprites_; }
+  TextTextures& texts() { return texts_; }
+
+ private:
+  struct LocalRect {
+    float x0, y0, x1, y1;
+  };
+  struct Tint {
+    unsigned char r, g, b, a;
+  };
+  struct Scratch;
+
+  void drawObject(GameObject& object, const Affine2& parent, float parentAlpha);
+  void drawImage(Image& image, const Affine2& toPixels, float alpha, bool dimmed);
+  void drawText(Text& text, const Affine2& toPixels, float alpha, bool dimmed);
+  void drawPlaceholder(GameObject& object, const std::string& sprite, const Affine2& toPixels, float alpha);
+  void drawSparkles(const std::vector<EffectTracker::Sparkle>& sparkles, const GameObject& object,
+                    const Affine2& toPixels, float alpha);
+  // A texture stretched over a rectangle of the object's local space.
+  void drawQuad(SDL_Texture* texture, const Affine2& toPixels, const LocalRect& rect, Tint tint);
+  // The parts of a rectangle given as triangles of its unit square (see FillGeometry).
+  void drawTriangles(SDL_Texture* texture, const Affine2& toPixels, const LocalRect& rect,
+                     const std::vector<Vec2>& unitTriangles, Tint tint);
+  SpriteCatalog& catalog(World& world);
+
+  SDL_Renderer* renderer_;
+  SpriteTextures sprites_;
+  TextTextures texts_;
+  EffectTracker effects_;
+  SdlTexturePtr white_;
+  std::unique_ptr<SpriteCatalog> ownCatalog_;
+  std::unique_ptr<Scratch> scratch_;
+  SpriteCatalog* catalog_ = nullptr;
+  Viewport viewport_;
+  double now_ = 0.0;
+  Stats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/render/Viewport.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+// The game's window and its renderer: portrait, resizable, high-DPI aware, vsynced; the
+// accelerated renderer when there is one, else SDL's software renderer. Owns SDL's video and font
+// subsystems while it lives.
+class SdlWindow {
+  struct Key {
+    explicit Key() = default;
+  };
+
+ public:
+  struct Options {
+    int width = 540;
+    int height = 960;
+    std::string title = "Panquette";
+    bool software = false;  // skip the accelerated renderer
+    bool vsync = true;
+    bool fitToDisplay = true;  // shrink a window taller than the screen, keeping its shape
+  };
+
+  // Null, with `error` set, when SDL has no video or no renderer at all.
+  static std::unique_ptr<SdlWindow> open(const Options& options, std::string& error);
+  explicit SdlWindow(Key) {}
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  bool accelerated() const { return accelerated_; }
+  const std::string& rendererName() const { return rendererName_; }
+
+  // The window's size in its own coordinates (points), which events use.
+  Vec2 windowSize() const;
+  // The drawable in pixels, letterboxed.
+  Viewport viewport() const;
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool accelerated_ = false;
+  bool videoInit_ = false;
+  bool ttfInit_ = false;
+  std::string rendererName_;
+};
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+// The built executable, run as a player or a CI job would run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "RenderTestSupport.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Viewport.h"
+#include "engine/testing/TempDir.h"
+
+namespace {
+
+using engine::PixelImage;
+using engine::test::TempDir;
+
+struct AppRun {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+class AppEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override { render_test::useOffscreenDrivers(); }
+
+  AppRun run(const std::string& args) {
+    const auto errFile = dir.path() / "stderr.txt";
+    const std::string command =
+        std::string("'") + PANQUETTE_APP_EXECUTABLE + "' " + args + " 2>'" + errFile.string() + "'";
+    AppRun result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
+    const int status = pclose(pipe);
+    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile);
+    std::ostringstream text;
+    text << err.rdbuf();
+    result.err = text.str();
+    return result;
+  }
+
+  std::string saveFlag() const { return "--data-dir '" + (dir.path() / "save").string() + "' --seed 1"; }
+  // The demo by name: it stays the scene these checks know once the game's own scenes start first.
+  std::string demo() const { return "--scene Demo " + saveFlag(); }
+
+  std::string script(const std::string& name, const std::string& text) {
+    dir.write(name, text);
+    return "'" + (dir.path() / name).string() + "'";
+  }
+
+  TempDir dir;
+};
+
+TEST_F(AppEndToEnd, AScriptedTapShowsInTheDump) {
+  const AppRun r =
+      run("--headless --script " +
+          script("tap.txt", "dump /Demo/Counter\ntap /Demo/TapButton\nadvance 0.5\ndump /Demo/Counter\n") +
+          " " + demo());
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string before, after, extra;
+  ASSERT_TRUE(std::getline(lines, before));
+  ASSERT_TRUE(std::getline(lines, after));
+  EXPECT_FALSE(std::getline(lines, extra));
+  EXPECT_EQ(nlohmann::json::parse(before)["components"][0]["text"], "Taps: 0");
+  EXPECT_EQ(nlohmann::json::parse(after)["components"][0]["text"], "Taps: 1");
+}
+
+TEST_F(AppEndToEnd, ABadScriptLineExitsWithTwoAndNamesTheLine) {
+  const AppRun r = run("--script " + script("bad.txt", "advance 1\njump /Demo\n") + " " + saveFlag());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("bad.txt:2: unknown command 'jump'"), std::string::npos) << r.err;
+  EXPECT_TRUE(r.out.empty());
+
+  const AppRun missing = run("--script " + script("missing.txt", "tap /Demo/Nothing\n") + " " + demo());
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_NE(missing.err.find("missing.txt:1: no object at /Demo/Nothing"), std::string::npos) << missing.err;
+}
+
+TEST_F(AppEndToEnd, BadFlagsAndScenesExitWithTwoAndHelpExplains) {
+  const AppRun unknown = run("--fast");
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_NE(unknown.err.find("unknown flag --fast"), std::string::npos) << unknown.err;
+
+  const AppRun scene = run("--headless --frames 1 --scene Nowhere " + saveFlag());
+  EXPECT_EQ(scene.code, 2);
+  EXPECT_NE(scene.err.find("Nowhere"), std::string::npos) << scene.err;
+
+  const AppRun help = run("--help");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("--screenshot FILE"), std::string::npos);
+
+  EXPECT_EQ(run("--headless --frames 5 " + saveFlag()).code, 0);
+
+  const AppRun unwritable = run("--software --frames 1 --screenshot '" +
+                                (dir.path() / "no/such/folder/x.png").string() + "' " + saveFlag());
+  EXPECT_EQ(unwritable.code, 1);
+  EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos) << unwritable.err;
+}
+
+// The CI check of the picture: the demo drawn offscreen, then read back from the PNG.
+class Screenshot : public AppEndToEnd, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Screenshot, ShowsTheDemoSceneAtTheWindowsSize) {
+  if (render_test::kSanitized && std::string(GetParam()).empty())
+    GTEST_SKIP() << render_test::kNoGlUnderSanitizers;
+  const auto file = dir.path() / "demo.png";
+  const AppRun r =
+      run(std::string(GetParam()) + " --screenshot '" + file.string() + "' --frames 30 " + demo());
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto picture = PixelImage::load(file);
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(picture->width, 540);
+  ASSERT_EQ(picture->height, 960);
+
+  // Not blank: a scene of sprites and texts has many colours.
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < picture->height; y += 3) {
+    for (int x = 0; x < picture->width; x += 3) {
+      const auto c = picture->at(x, y);
+      colours.insert(static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b);
+    }
+  }
+  EXPECT_GT(colours.size(), 50u);
+
+  // Known sprites where the scene puts them: the button (demo/button, #e8743b) left of its label,
+  // and the red band at the top of the backdrop (#c8553d).
+  const engine::Viewport view(540, 960);
+  auto at = [&](engine::Vec2 design) {
+    const auto p = view.toPixels(design);
+    return picture->at(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  auto close = [](PixelImage::Rgba c, int r, int g, int b) {
+    return std::abs(c.r - r) <= 6 && std::abs(c.g - g) <= 6 && std::abs(c.b - b) <= 6;
+  };
+  const auto button = at({-200.0f, -545.0f});
+  EXPECT_TRUE(close(button, 0xe8, 0x74, 0x3b)) << +button.r << "," << +button.g << "," << +button.b;
+  const auto band = at({0.0f, 930.0f});
+  EXPECT_TRUE(close(band, 0xc8, 0x55, 0x3d)) << +band.r << "," << +band.g << "," << +band.b;
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, Screenshot, ::testing::Values("", "--software"),
+                         [](const auto& info) { return info.index == 0 ? "Accelerated" : "Software"; });
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace app {
+namespace {
+
+CommandLine::Result parse(std::vector<std::string> args) { return CommandLine::parse(args); }
+
+TEST(CommandLine, ReadsEveryFlag) {
+  const auto r = parse({"--data-dir", "/tmp/save", "--scene", "Main Menu", "--seed", "18446744073709551615",
+                        "--frames=120", "--screenshot", "shot.png", "--software"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.options.dataDir, std::filesystem::path("/tmp/save"));
+  EXPECT_EQ(r.options.scene, "Main Menu");
+  EXPECT_EQ(r.options.seed, UINT64_MAX);
+  EXPECT_EQ(r.options.frames, 120);
+  EXPECT_EQ(r.options.screenshot, std::filesystem::path("shot.png"));
+  EXPECT_TRUE(r.options.software);
+  EXPECT_FALSE(r.options.headless);
+
+  const auto job = parse({"--level", "90", "--job", "3", "--headless"});
+  ASSERT_TRUE(job.ok()) << job.error;
+  EXPECT_EQ(job.options.level, 90);
+  EXPECT_EQ(job.options.job, 3);
+  EXPECT_TRUE(job.options.headless);
+}
+
+TEST(CommandLine, AScriptRunsHeadless) {
+  const auto r = parse({"--script", "run.txt"});
+  ASSERT_TRUE(r.ok());
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.script, std::filesystem::path("run.txt"));
+}
+
+TEST(CommandLine, HelpWinsOverEverythingElse) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"--bogus", "--help"}}) {
+    const auto r = parse(args);
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(r.options.help);
+  }
+}
+
+struct BadCase {
+  std::vector<std::string> args;
+  const char* mentions;
+};
+
+class CommandLineErrors : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineErrors, AreRefusedWithAMessage) {
+  const auto r = parse(GetParam().args);
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.error.find(GetParam().mentions), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineErrors,
+    ::testing::Values(
+        BadCase{{"--fly"}, "unknown flag --fly"}, BadCase{{"stray"}, "unexpected argument stray"},
+        BadCase{{"--seed"}, "--seed needs a value"}, BadCase{{"--seed", "-1"}, "bad value for --seed"},
+        BadCase{{"--seed", "12abc"}, "bad value for --seed"},
+        BadCase{{"--seed", "18446744073709551616"}, "bad value for --seed"},
+        BadCase{{"--frames", "0"}, "bad value for --frames"},
+        BadCase{{"--level", "91", "--job", "1"}, "bad value for --level"},
+        BadCase{{"--level", "3", "--job", "4"}, "bad value for --job"},
+        BadCase{{"--level", "3"}, "--level and --job go together"},
+        BadCase{{"--scene", ""}, "bad value for --scene"},
+        BadCase{{"--seed", "1", "--seed", "2"}, "given twice"}, BadCase{{"--headless=yes"}, "takes no value"},
+        BadCase{{"--headless", "--screenshot", "a.png"}, "cannot go with --headless"},
+        BadCase{{"--script", "s.txt", "--screenshot", "a.png"}, "cannot go with --script"},
+        BadCase{{"--script", "s.txt", "--frames", "3"}, "--frames does not go with --script"},
+        BadCase{{"--scene", "Demo", "--level", "1", "--job", "1"}, "give one"}));
+
+TEST(CommandLine, HelpNamesEveryFlag) {
+  const std::string help = CommandLine::help();
+  for (const char* flag :
+       {"--data-dir", "--scene", "--seed", "--headless", "--screenshot", "--frames", "--script", "--level",
+        "--job", "--software", "--help", "advance", "tap", "back", "dump", "prefs"}) {
+    EXPECT_NE(help.find(flag), std::string::npos) << flag;
+  }
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "RenderTestSupport.h"
+#include "engine/core/World.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/testing/TempDir.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/SpriteCatalog.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+using Rgba = PixelImage::Rgba;
+
+constexpr Rgba kBackdrop{SceneRenderer::kBackdrop[0], SceneRenderer::kBackdrop[1],
+                         SceneRenderer::kBackdrop[2], 255};
+
+bool near(Rgba a, Rgba b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+::testing::AssertionResult sameColour(Rgba actual, Rgba expected, int tolerance = 3) {
+  if (near(actual, expected, tolerance)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "rgb(" << +actual.r << ", " << +actual.g << ", " << +actual.b << ") is not rgb(" << +expected.r
+         << ", " << +expected.g << ", " << +expected.b << ") within " << tolerance;
+}
+
+// Each case runs on the accelerated renderer (when there is one) and on the software one, whose
+// drawing paths differ.
+class SceneRendererTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (render_test::kSanitized && !GetParam()) GTEST_SKIP() << render_test::kNoGlUnderSanitizers;
+    frontend = render_test::openFrontend(540, 960, GetParam());
+    ASSERT_TRUE(frontend);
+  }
+
+  GameObject& box(const char* name, Vec2 position, Vec2 size, Color color, GameObject* parent = nullptr) {
+    GameObject& o = world.createObject(name, parent);
+    o.setLocalPosition(position);
+    o.setSize(size);
+    o.addComponent<Image>().setColor(color);
+    return o;
+  }
+
+  PixelImage draw() {
+    frontend->draw(world);
+    auto picture = frontend->readPixels();
+    EXPECT_TRUE(picture);
+    return picture ? *picture : PixelImage{};
+  }
+
+  // The pixel under a design point of the 540 x 960 window.
+  static Rgba at(const PixelImage& picture, Vec2 design) {
+    const Vec2 p = Viewport(540, 960).toPixels(design);
+    return picture.at(static_cast<int>(p.x), static_cast<int>(p.y));
+  }
+
+  World world;
+  std::unique_ptr<Frontend> frontend;
+};
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Rgba kRedPixel{255, 0, 0, 255};
+constexpr Rgba kBluePixel{0, 0, 255, 255};
+constexpr Rgba kGreenPixel{0, 255, 0, 255};
+
+TEST_P(SceneRendererTest, ObjectsDrawInTheirRectanglesInHierarchyOrderWithKeptObjectsOnTop) {
+  box("Red", {-200, 300}, {200, 200}, kRed);
+  box("Blue", {-150, 300}, {100, 100}, kBlue);  // a later sibling covers the earlier one
+  GameObject& kept = box("Kept", {250, -300}, {100, 100}, kGreen);
+  world.keepAcrossLoads(kept);
+  box("UnderKept", {250, -300}, {100, 100}, kRed);  // created later, but in the scene
+
+  const PixelImage picture = draw();
+  EXPECT_EQ(picture.width, 540);
+  EXPECT_EQ(picture.height, 960);
+  EXPECT_TRUE(sameColour(at(picture, {-260, 300}), kRedPixel));
+  EXPECT_TRUE(sameColour(at(picture, {-150, 300}), kBluePixel));
+  EXPECT_TRUE(sameColour(at(picture, {-200 + 120, 300}), kBackdrop));  // just outside the rectangle
+  EXPECT_TRUE(sameColour(at(picture, {250, -300}), kGreenPixel));
+  EXPECT_EQ(frontend->sceneRenderer().lastFrame().images, 4);
+}
+
+TEST_P(SceneRendererTest, TransformsComposeDownTheHierarchy) {
+  GameObject& parent = world.createObject("Parent");
+  parent.setLocalPosition({100, 100});
+  parent.setLocalScale({2, 2});
+  parent.setLocalRotation(90);
+  // Local (50, 0) doubles to (100, 0) and turns to (0, 100): the child sits at (100, 200).
+  box("Bar", {50, 0}, {100, 10}, kRed, &parent);
+
+  const PixelImage picture = draw();
+  // The 100 x 10 bar, doubled and turned, stands 20 wide and 200 tall.
+  EXPECT_TRUE(sameColour(at(picture, {100, 200}), kRedPixel));
+  EXPECT_TRUE(sameColour(at(picture, {100, 280}), kRedPixel));
+  EXPECT_TRUE(sameColour(at(picture, {140, 200}), kBackdrop));
+  EXPECT_TRUE(sameColour(at(picture, {100, 320}), kBackdrop));
+}
+
+TEST_P(SceneRendererTest, ATurnedChildOfAnUnevenlyScaledParentIsSheared) {
+  GameObject& parent = world.createObject("Stretched");
+  parent.setLocalPosition({0, -300});
+  parent.setLocalScale({3, 1});
+  box("Diamond", {0, 0}, {100, 100}, kGreen, &parent).setLocalRotation(45);
+  const PixelImage picture = draw();
+  // The turned square, stretched sideways, reaches about 212 units out on x but only 70 on y.
+  EXPECT_TRUE(sameColour(at(picture, {0, -300}), kGreenPixel));
+  EXPECT_TRUE(sameColour(at(picture, {170, -300}), kGreenPixel));
+  EXPECT_TRUE(sameColour(at(picture, {0, -300 + 60}), kGreenPixel));
+  EXPECT_TRUE(sameColour(at(picture, {0, -300 + 90}), kBackdrop));
+}
+
+TEST_P(SceneRendererTest, MirroredObjectsStillDraw) {
+  GameObject& flipped = box("Flipped", {0, 0}, {200, 100}, kBlue);
+  flipped.setLocalScale({-1, 1});
+  GameObject& upside = box("Upside", {0, 400}, {200, 100}, kRed);
+  upside.setLocalScale({1, -1});
+  const PixelImage picture = draw();
+  EXPECT_TRUE(sameColour(at(picture, {60, 0}), kBluePixel));
+  EXPECT_TRUE(sameColour(at(picture, {-60, 420}), kRedPixel));
+}
+
+TEST_P(SceneRendererTest, AlphaMultipliesDownThroughCanvasGroupsAndInactiveObjectsVanish) {
+  GameObject& faded = box("Faded", {-200, 0}, {200, 200}, Color{1, 1, 1, 1});
+  faded.addComponent<CanvasGroup>().setAlpha(0.5f);
+  GameObject& hidden = box("Hidden", {200, 0}, {200, 200}, kRed);
+  hidden.addComponent<CanvasGroup>().setAlpha(0.0f);
+  box("HiddenChild", {0, 0}, {50, 50}, kRed, &hidden);
+  GameObject& off = box("Off", {0, 400}, {200, 200}, kRed);
+  off.setActive(false);
+  // A translucent colour inside a half group: a quarter of the colour.
+  GameObject& quarter = box("Quarter", {0, -400}, {200, 200}, Color{1, 1, 1, 0.5f});
+  quarter.addComponent<CanvasGroup>().setAlpha(0.5f);
+
+  const PixelImage picture = draw();
+  const auto mix = [](float share, int value) {
+    return static_cast<std::uint8_t>(share * 255.0f + (1.0f - share) * static_cast<float>(value) + 0.5f);
+  };
+  EXPECT_TRUE(sameColour(at(picture, {-200, 0}),
+                         (Rgba{mix(0.5f, kBackdrop.r), mix(0.5f, kBackdrop.g), mix(0.5f, kBackdrop.b), 255}),
+                         4));
+  EXPECT_TRUE(
+      sameColour(at(picture, {0, -400}),
+                 (Rgba{mix(0.25f, kBackdrop.r), mix(0.25f, kBackdrop.g), mix(0.25f, kBackdrop.b), 255}), 4));
+  EXPECT_TRUE(sameColour(at(picture, {200, 0}), kBackdrop));
+  EXPECT_TRUE(sameColour(at(picture, {0, 400}), kBackdrop));
+}
+
+TEST_P(SceneRendererTest, FillsShowOnlyTheirShare) {
+  auto& bar = *box("Bar", {0, 300}, {400, 100}, kGreen).getComponent<Image>();
+  bar.setFillMethod(FillMethod::Horizontal);
+  bar.setFillAmount(0.5f);
+  auto& dial = *box("Dial", {0, -300}, {300, 300}, kRed).getComponent<Image>();
+  dial.setFillMethod(FillMethod::Radial360);
+  dial.setFillOrigin(2);  // from the top
+  dial.setFillAmount(0.25f);
+  auto& empty = *box("Empty", {-300, 0}, {100, 100}, kBlue).getComponent<Image>();
+  empty.setFillMethod(FillMethod::Vertical);
+  empty.setFillAmount(0.0f);
+
+  const PixelImage picture = draw();
+  EXPECT_TRUE(sameColour(at(picture, {-150, 300}), kGreenPixel));
+  EXPECT_TRUE(sameColour(at(picture, {150, 300}), kBackdrop));
+  EXPECT_TRUE(sameColour(at(picture, {80, -220}), kRedPixel));  // top right: swept
+  EXPECT_TRUE(sameColour(at(picture, {-80, -220}), kBackdrop));
+  EXPECT_TRUE(sameColour(at(picture, {80, -380}), kBackdrop));
+  EXPECT_TRUE(sameColour(at(picture, {-300, 0}), kBackdrop));
+}
+
+TEST_P(SceneRendererTest, SpritesLoadFromSvgAndPngAndAMissingOneIsAPlaceholder) {
+  test::TempDir assets;
+  assets.write(
+      "sprites/shapes/lime.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="#40c020"/></svg>)");
+  PixelImage blue;
+  blue.width = 8;
+  blue.height = 8;
+  for (int i = 0; i < 64; ++i) blue.rgba.insert(blue.rgba.end(), {20, 40, 220, 255});
+  std::filesystem::create_directories(assets.path() / "sprites/shapes");
+  ASSERT_TRUE(blue.savePng(assets.path() / "sprites/shapes/blue.png"));
+  world.setService<SpriteCatalog>(std::make_unique<SpriteCatalog>(assets.path()));
+
+  box("Lime", {-250, 300}, {300, 150}, Color::white()).getComponent<Image>()->setSprite("shapes/lime");
+  box("Blue", {250, 300}, {200, 200}, Color::white()).getComponent<Image>()->setSprite("shapes/blue");
+  // A tint multiplies the sprite's colours.
+  box("Tinted", {250, -300}, {200, 200}, Color{1, 0, 1, 1}).getComponent<Image>()->setSprite("shapes/blue");
+  box("Missing", {-250, -300}, {300, 300}, Color::white()).getComponent<Image>()->setSprite("shapes/nowhere");
+
+  const PixelImage picture = draw();
+  EXPECT_TRUE(sameColour(at(picture, {-250, 300}), (Rgba{0x40, 0xc0, 0x20, 255})));
+  EXPECT_TRUE(sameColour(at(picture, {250, 300}), (Rgba{20, 40, 220, 255})));
+  EXPECT_TRUE(sameColour(at(picture, {250, -300}), (Rgba{20, 0, 220, 255})));
+  // The placeholder: a pink wash (away from its label and its cross).
+  const Rgba wash = at(picture, {-250 - 100, -300 + 40});
+  EXPECT_GT(wash.r, wash.g + 60);
+  EXPECT_GT(wash.b, wash.g + 30);
+  EXPECT_EQ(frontend->sceneRenderer().lastFrame().placeholders, 1);
+  // It stays a placeholder, drawn again without reloading.
+  draw();
+  EXPECT_EQ(frontend->sceneRenderer().lastFrame().placeholders, 1);
+  EXPECT_EQ(frontend->sceneRenderer().sprites().loadedCount(), 2u);
+}
+
+TEST_P(SceneRendererTest, TextsDrawInTheirColourAndAreCached) {
+  GameObject& label = world.createObject("Label");
+  label.setSize({600, 200});
+  auto& text = label.addComponent<Text>();
+  text.setText("Hello kitchen");
+  text.setFontSize(80);
+  text.setColor(Color{1, 1, 0, 1});
+
+  const PixelImage picture = draw();
+  if (!frontend->sceneRenderer().texts().hasFont()) GTEST_SKIP() << "no font on this machine";
+  int yellow = 0;
+  for (int y = 430; y < 530; ++y) {
+    for (int x = 120; x < 420; ++x) yellow += near(picture.at(x, y), Rgba{255, 255, 0, 255}, 40) ? 1 : 0;
+  }
+  EXPECT_GT(yellow, 300);
+  EXPECT_EQ(frontend->sceneRenderer().lastFrame().texts, 1);
+  draw();
+  EXPECT_EQ(frontend->sceneRenderer().texts().cachedCount(), 1u);
+  text.setText("");
+  draw();
+  EXPECT_EQ(frontend->sceneRenderer().lastFrame().texts, 0);
+}
+
+TEST_P(SceneRendererTest, NonInteractableButtonsAreDimmedAndEffectsShow) {
+  GameObject& button = box("Button", {-200, 0}, {200, 200}, Color::white());
+  button.addComponent<Button>().setInteractable(false);
+  GameObject& sparkling = world.createObject("Sparkling");
+  sparkling.setSize({300, 300});
+  sparkling.addComponent<ParticleEffect>().play();
+
+  const PixelImage picture = draw();
+  EXPECT_TRUE(sameColour(at(picture, {-200, 0}), (Rgba{153, 153, 153, 255})));
+  EXPECT_GT(frontend->sceneRenderer().lastFrame().sparkles, 0);
+}
+
+TEST_P(SceneRendererTest, ABroadWindowIsLetterboxed) {
+  frontend.reset();
+  frontend = render_test::openFrontend(1080, 960, GetParam());
+  ASSERT_TRUE(frontend);
+  box("Full", {0, 0}, {1080, 1920}, kBlue);
+  const PixelImage picture = draw();
+  ASSERT_EQ(picture.width, 1080);
+  EXPECT_TRUE(sameColour(picture.at(100, 480), (Rgba{0, 0, 0, 255})));
+  EXPECT_TRUE(sameColour(picture.at(980, 480), (Rgba{0, 0, 0, 255})));
+  EXPECT_TRUE(sameColour(picture.at(540, 480), kBluePixel));
+  EXPECT_TRUE(sameColour(picture.at(275, 10), kBluePixel));
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SceneRendererTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Software" : "Accelerated"; });
+
+}  // namespace
+}  // namespace engine

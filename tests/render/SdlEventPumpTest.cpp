@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "RenderTestSupport.h"
+#include "engine/core/World.h"
+#include "engine/render/SdlEventPump.h"
+#include "engine/services/AppLifecycle.h"
+#include "engine/ui/InputSystem.h"
+#include "engine/ui/TapArea.h"
+
+namespace engine {
+namespace {
+
+// Counts the taps its object gets.
+class TapCounter final : public Component {
+ public:
+  void onTap(const TapEvent& event) override {
+    ++taps;
+    last = event.position;
+  }
+  int taps = 0;
+  Vec2 last;
+};
+
+class SdlEventPumpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A broad window: the design area is the middle half, with bars left and right.
+    frontend = render_test::openFrontend(1080, 960, true);
+    ASSERT_TRUE(frontend);
+    world.addSystem(std::make_unique<InputSystem>());
+    lifecycle = &world.setService<AppLifecycle>(std::make_unique<AppLifecycle>());
+    subscription = lifecycle->subscribe([this](AppEvent e) { events.push_back(e); });
+    GameObject& target = world.createObject("Target");
+    target.setLocalPosition({200, 300});
+    target.setSize({200, 200});
+    target.addComponent<TapArea>();
+    counter = &target.addComponent<TapCounter>();
+  }
+
+  // Handles the queued events and runs the frame that dispatches the taps.
+  bool pump() {
+    const bool quit = frontend->pollEvents(world);
+    world.tick(1.0f / 60.0f);
+    return quit;
+  }
+
+  std::unique_ptr<Frontend> frontend;
+  World world;
+  AppLifecycle* lifecycle = nullptr;
+  Subscription subscription;
+  std::vector<AppEvent> events;
+  TapCounter* counter = nullptr;
+};
+
+TEST_F(SdlEventPumpTest, ClicksAndTouchesBecomeTapsAtTheirDesignPoint) {
+  // Design (200, 300) is window (270 + 540/2 + 200/2, 480 - 300/2) = (640, 330).
+  frontend->simulate(Frontend::Input::Click, {640, 330});
+  EXPECT_FALSE(pump());
+  ASSERT_EQ(counter->taps, 1);
+  EXPECT_NEAR(counter->last.x, 200.0f, 2.0f);
+  EXPECT_NEAR(counter->last.y, 300.0f, 2.0f);
+
+  // One touch is one tap, whatever mouse copy of it the platform adds.
+  frontend->simulate(Frontend::Input::Touch, {640, 330});
+  frontend->simulate(Frontend::Input::TouchMouseCopy, {640, 330});
+  pump();
+  EXPECT_EQ(counter->taps, 2);
+
+  // A click on a bar, or beside the target, is no tap of it.
+  frontend->simulate(Frontend::Input::Click, {100, 330});
+  frontend->simulate(Frontend::Input::Click, {400, 330});
+  pump();
+  EXPECT_EQ(counter->taps, 2);
+}
+
+TEST_F(SdlEventPumpTest, EscapeIsTheBackKeyAndFocusIsPauseAndResume) {
+  frontend->simulate(Frontend::Input::Back);
+  frontend->pollEvents(world);
+  EXPECT_EQ(world.system<InputSystem>()->pendingInput(), 1u);
+
+  frontend->simulate(Frontend::Input::FocusLost);
+  frontend->simulate(Frontend::Input::FocusGained);
+  pump();
+  EXPECT_TRUE(world.system<InputSystem>()->backKeyDown());
+  EXPECT_EQ(events, (std::vector<AppEvent>{AppEvent::Pause, AppEvent::Resume}));
+
+  frontend->simulate(Frontend::Input::Close);
+  EXPECT_TRUE(pump());
+  EXPECT_TRUE(lifecycle->quitRequested());
+  EXPECT_EQ(events.back(), AppEvent::Quit);
+  EXPECT_TRUE(pump());  // asked once, it stays asked
+}
+
+}  // namespace
+}  // namespace engine
