@@ -15,9 +15,21 @@ build_tree() {
   cmake --build "$dir" -j "$jobs"
 }
 
+passed=0
+failed=0
 run_tree() {
   build_tree "$@"
-  ctest --test-dir "$1" -j "$jobs" --output-on-failure --timeout 300
+  local log="$1/ctest-summary.log"
+  local rc=0
+  ctest --test-dir "$1" -j "$jobs" --output-on-failure --timeout 300 | tee "$log" || rc=$?
+  # "100% tests passed, 0 tests failed out of 548"
+  local line total bad
+  line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
+  total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+  bad=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$line")
+  passed=$((passed + ${total:-0} - ${bad:-0}))
+  failed=$((failed + ${bad:-0}))
+  return $rc
 }
 
 build_tree build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -28,3 +40,4 @@ done
 run_tree build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_tree build/sanitize -DCMAKE_BUILD_TYPE=Debug -DPANQUETTE_SANITIZE=ON -DPANQUETTE_BENCHMARKS=OFF
+echo "tests: $passed passed, $failed failed"
