@@ -118,9 +118,106 @@ def make_job(level, job):
                                       "Side Target Number", "GP_NO", "Unlock Items", "Customers"]}
     return ordered
 
+# --- Restaurant 4, levels 1 to 10: authored, not drawn from the shared stream ---------------
+#
+# The kitchen is assets/scenes/"Kitchen 4.json" (tools/make_kitchen4_scene.py). "Unlock Items" index
+# its controller's unlockItemsbyLevel list, in this order:
+T4_UNLOCK = {"bread": 0, "chocolate": 1, "jam": 2, "sprinkles": 3, "coffee": 4, "strawberry": 5}
+# What each dish needs beyond the egg, its stove and its plate, which are always there.
+T4_NEEDS = {
+    "T4_A1": [], "T4_A2": ["bread"], "T4_A5": ["bread", "chocolate"], "T4_A6": ["bread", "jam"],
+    "T4_A7": ["bread", "jam", "sprinkles"], "T4_A8": ["bread", "chocolate", "strawberry"], "T4_B1": ["coffee"],
+}
+# Every job lists every station its orders need (a save that starts at any job can play it); a
+# station whose unlock mark is already stored is simply marked again.
+#
+# The dishes come in the tutorial's order: egg (1), bread (2), chocolate (3), jam and sprinkles
+# (4), coffee (5), then the two dishes without a hint chain, bread with jam (6) and bread with
+# chocolate and strawberry (7). Levels 2 to 5 open every job with one patient tutorial customer who
+# orders the level's new dish alone (the kitchen's unlock-item tutorial levels).
+T4_NEW = {1: "T4_A1", 2: "T4_A2", 3: "T4_A5", 4: "T4_A7", 5: "T4_B1", 6: "T4_A6", 7: "T4_A8"}
+T4_TUTORIAL_LEVELS = {2, 3, 4, 5}
+
+# Per level and job: task ("coins", "dishes", "thumbs"), customers, largest order, time limit in
+# seconds (0: the customers limit the job), side target, and the share of the reachable total that
+# the task asks for. Designed for one egg stove, one egg plate and one coffee cup (no upgrades):
+# an egg dish takes a careful player about 7 s.
+T4_JOBS = {
+    1: [("coins", 5, 1, 0, 0, 0.80), ("dishes", 6, 1, 0, 0, 0.80), ("coins", 7, 1, 0, 0, 0.75)],
+    2: [("coins", 6, 1, 0, 0, 0.65), ("dishes", 7, 1, 75, 0, 0.70), ("thumbs", 7, 1, 0, 0, 0.40)],
+    3: [("dishes", 7, 1, 0, 0, 0.70), ("coins", 7, 1, 80, 0, 0.60), ("coins", 8, 1, 0, 2, 0.65)],
+    4: [("coins", 7, 1, 0, 0, 0.65), ("dishes", 8, 2, 110, 0, 0.60), ("thumbs", 8, 1, 0, 3, 0.35)],
+    5: [("coins", 8, 2, 0, 0, 0.60), ("dishes", 8, 2, 110, 0, 0.65), ("coins", 8, 2, 0, 1, 0.60)],
+    6: [("dishes", 8, 2, 0, 0, 0.65), ("coins", 9, 2, 120, 0, 0.60), ("thumbs", 9, 2, 0, 2, 0.35)],
+    7: [("coins", 9, 2, 0, 0, 0.60), ("dishes", 9, 2, 125, 0, 0.65), ("coins", 9, 2, 0, 3, 0.60)],
+    8: [("thumbs", 9, 2, 0, 0, 0.35), ("coins", 10, 2, 135, 0, 0.60), ("dishes", 10, 2, 0, 1, 0.65)],
+    9: [("coins", 10, 3, 0, 0, 0.62), ("dishes", 10, 2, 140, 0, 0.65), ("coins", 10, 3, 0, 2, 0.62)],
+    10: [("dishes", 11, 3, 0, 0, 0.65), ("coins", 11, 3, 150, 0, 0.62), ("thumbs", 11, 2, 0, 3, 0.30)],
+}
+# Patience rises gently with the orders: bigger dishes take more taps. A job whose side target is
+# "no customer may get angry" gives its customers three fifths more.
+T4_CUSTOMER_TIME = {1: 90, 2: 90, 3: 95, 4: 100, 5: 100, 6: 105, 7: 110, 8: 110, 9: 115, 10: 120}
+
+
+def t4_pool(level):
+    return [T4_NEW[l] for l in sorted(T4_NEW) if l <= level]
+
+
+def t4_orders(level, job, customers, largest):
+    r = random.Random(4000 + 10 * level + job)
+    pool = t4_pool(level)
+    new = T4_NEW.get(level)
+    # The level's new dish comes twice as often; coffee never more than once in an order.
+    weights = [2 if d == new else 1 for d in pool]
+    orders = []
+    for c in range(customers):
+        if c == 0 and new and (level in T4_TUTORIAL_LEVELS or job == 1):
+            orders.append([new])
+            continue
+        k = 1 if largest == 1 else r.choice([1, 1, 2] if largest == 2 else [1, 2, 2, 3])
+        order = []
+        while len(order) < k:
+            dish = r.choices(pool, weights)[0]
+            if dish == "T4_B1" and "T4_B1" in order:
+                continue
+            order.append(dish)
+        # The new dish comes again with the third and the fifth customer.
+        if new and c in (2, 4) and new not in order:
+            order[0] = new
+        orders.append(order)
+    return orders
+
+
+def t4_job(level, job):
+    task, customers, largest, time, side, share = T4_JOBS[level][job - 1]
+    orders = t4_orders(level, job, customers, largest)
+    record = {"Time": time, "Dishes": 0, "Thumbs Up": 0, "Coins": 0}
+    if task == "coins":
+        record["Coins"] = max(5, int(sum(value(d) for o in orders for d in o) * share) // 5 * 5)
+    elif task == "dishes":
+        record["Dishes"] = max(1, round(sum(len(o) for o in orders) * share))
+    else:
+        record["Thumbs Up"] = max(1, int(customers * share))
+    record["Key"] = 1 if job == 1 else 0
+    record["Customer Time"] = T4_CUSTOMER_TIME[level] * (8 if side == 1 else 5) // 5
+    record["Side Target Number"] = side
+    record["GP_NO"] = 3
+    needs = sorted({T4_UNLOCK[n] for o in orders for d in o for n in T4_NEEDS[d]})
+    record["Unlock Items"] = needs
+    record["Customers"] = [{f"Order {i + 1}": d for i, d in enumerate(o)} for o in orders]
+    return record
+
+
 levels = [[]]
 for level in range(1, 91):
-    levels.append([[make_job(level, job)] for job in (1, 2, 3)])
+    if restaurant(level) == 3:
+        # The generic jobs of these levels still take their draws, so that the other restaurants'
+        # levels, drawn after them from the same stream, stay as they were.
+        for job in (1, 2, 3):
+            make_job(level, job)
+        levels.append([[t4_job(level, job)] for job in (1, 2, 3)])
+    else:
+        levels.append([[make_job(level, job)] for job in (1, 2, 3)])
 
 def dumps(v):
     return json.dumps(v, ensure_ascii=False)

@@ -1,0 +1,109 @@
+#pragma once
+
+// The shipped restaurant-4 kitchen, loaded as the game loads it: the run-long services of
+// assets/scenes/templates/Game Services.json first (economy, dish catalogue, sound, achievements),
+// the job selected on the economy as the level map selects it, the restaurant's order pictures
+// loaded, then the scene "Kitchen 4" through the scene manager.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "data/GameConstants.h"
+#include "data/GameEconomy.h"
+#include "data/ProductsGame.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/SpriteCatalog.h"
+#include "kitchen/Customer.h"
+#include "kitchen/CustomerManager.h"
+#include "kitchen/Table.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace kitchen4 {
+
+inline std::filesystem::path scenesFolder() {
+  return std::filesystem::path(PANQUETTE_SOURCE_DIR) / "assets" / "scenes";
+}
+
+inline nlohmann::json readJson(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+}
+
+inline const nlohmann::json& kitchenFile() {
+  static const nlohmann::json scene = readJson(scenesFolder() / "Kitchen 4.json");
+  return scene;
+}
+
+// Every object of a scene file with its path, parents before children.
+inline void forEachObject(const nlohmann::json& objects, const std::string& parent,
+                          const std::function<void(const nlohmann::json&, const std::string&)>& visit) {
+  for (const auto& o : objects) {
+    const std::string path = parent + "/" + o.value("name", std::string());
+    visit(o, path);
+    if (auto it = o.find("children"); it != o.end()) forEachObject(*it, path, visit);
+  }
+}
+
+class Kitchen4 : public ::testing::Test {
+ protected:
+  void SetUp() override { AnalyticsManager::resetForTests(); }
+  void TearDown() override { AnalyticsManager::resetForTests(); }
+
+  // Starts the services, selects the job and opens the kitchen; false (with a failure) when any
+  // step does not work.
+  bool open(int level, int job) {
+    t.world().setService<engine::SpriteCatalog>(std::make_unique<engine::SpriteCatalog>(t.assets()));
+    const nlohmann::json services = readJson(scenesFolder() / "templates" / "Game Services.json");
+    if (services.is_discarded()) {
+      ADD_FAILURE() << "templates/Game Services.json is missing or not JSON";
+      return false;
+    }
+    const auto loaded = t.loadSceneJson({{"objects", nlohmann::json::array({services})}}, "Services");
+    if (!loaded.ok()) {
+      ADD_FAILURE() << loaded.message();
+      return false;
+    }
+    t.advanceFrames(1);
+    economy = GameEconomy::instance.get();
+    if (!economy || !ProductsGame::instance) {
+      ADD_FAILURE() << "the services did not start";
+      return false;
+    }
+    t.prefs().setInt(GameConstants::totalEnergy, 5);
+    economy->initializeData(level, job);
+    ProductsGame::instance->loadTableStuff(economy->gpNumber);
+    if (!t.loadScene("Kitchen 4")) {
+      ADD_FAILURE() << "the scene \"Kitchen 4\" did not load";
+      return false;
+    }
+    table = t.component<Table>("/Kitchen/T4 Table");
+    queue = t.component<CustomerManager>("/Kitchen/T4 Customer Queue");
+    if (!table || !queue) {
+      ADD_FAILURE() << "no level controller or customer queue";
+      return false;
+    }
+    return true;
+  }
+
+  // A customer who shows his order, or null.
+  Customer* waitingCustomer() const {
+    for (const auto& c : queue->customerOnTableList) {
+      if (c && c->isWaiting) return c.get();
+    }
+    return nullptr;
+  }
+
+  engine::testing::TestWorld t;
+  GameEconomy* economy = nullptr;
+  Table* table = nullptr;
+  CustomerManager* queue = nullptr;
+};
+
+}  // namespace kitchen4
