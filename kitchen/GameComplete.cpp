@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
+#include "kitchen/RewardedAdvert.h"
 #include "kitchen/Table.h"
 #include "kitchen/UiMAnager.h"
 #include "services/ads/AdsManager.h"
@@ -52,16 +53,21 @@ std::string levelLine(int level, int job) {
 
 // --- Success ---------------------------------------------------------------------------------
 
-void GameComplete::levelCompleted() {
+bool GameComplete::beginShowing(const char* outcome) {
   if (shown_) {
-    engine::logDebug("GameComplete: the level end is already shown; completion ignored");
-    return;
+    engine::logDebug("GameComplete: the level end is already shown; ", outcome, " ignored");
+    return false;
   }
   if (!table) {
     engine::logError("GameComplete: no level controller; the level end is not shown");
-    return;
+    return false;
   }
   shown_ = true;
+  return true;
+}
+
+void GameComplete::levelCompleted() {
+  if (!beginShowing("completion")) return;
   GameEconomy* economy = GameEconomy::instance.get();
   auto* prefs = world().service<engine::PreferenceStore>();
   const int level = table->levelNumber;
@@ -177,15 +183,7 @@ engine::Routine GameComplete::countUp(engine::Ref<engine::Text> text, int total,
 // --- Failure ---------------------------------------------------------------------------------
 
 void GameComplete::levelFailed() {
-  if (shown_) {
-    engine::logDebug("GameComplete: the level end is already shown; failure ignored");
-    return;
-  }
-  if (!table) {
-    engine::logError("GameComplete: no level controller; the level end is not shown");
-    return;
-  }
-  shown_ = true;
+  if (!beginShowing("failure")) return;
   GameEconomy* economy = GameEconomy::instance.get();
   analytics("Lvl Failed K" + eventSuffix());
   if (earnedCoinsOnLevelFail) earnedCoinsOnLevelFail->setText(std::to_string(table->currentCoins));
@@ -315,23 +313,10 @@ void GameComplete::DoubleCoins() {
     engine::logDebug("GameComplete: double coins already paid or the dialog is closing; ignored");
     return;
   }
-  AdsManager* ads = AdsManager::Instance.get();
-  if (ads && ads->CheckRewardIsAvailable()) {
-    engine::Ref<GameComplete> self(this);
-    ads->ShowRewardAd([self](const std::string&) {
-      if (self) self->rewardOnRewardedVideo();
-    });
-  } else if (noRewardPrefab) {
-    engine::GameObject& notice = world().instantiate(*noRewardPrefab, noRewardPrefab->parent());
-    notice.setActive(true);
-    engine::Ref<engine::GameObject> shown(&notice);
-    invoke(
-        "noRewardNotice", 1.5,
-        [shown] {
-          if (shown) shown->destroy();
-        },
-        engine::TimeKind::Real);
-  }
+  engine::Ref<GameComplete> self(this);
+  rewarded_advert::showOrNotice(*this, noRewardPrefab, [self] {
+    if (self) self->rewardOnRewardedVideo();
+  });
   const int level = GameEconomy::instance ? GameEconomy::instance->levelNumber : 0;
   analytics("2X Coin Clicked At Level of K " + std::to_string(storedRestaurant()) + " L" +
             std::to_string(level));

@@ -70,6 +70,9 @@ class GameComplete : public engine::Component {
  private:
   // Ticks a reward text up to `total` (see countTotalCoins).
   engine::Routine countUp(engine::Ref<engine::Text> text, int total, float& counter);
+  // The first level end of the level, with a controller to read: success and failure show once.
+  // `outcome` names the ignored one in the log.
+  bool beginShowing(const char* outcome);
   // The first of replay, home and next: the dialog's controls act once.
   bool beginLeaving(const char* control);
   void backToMap(const std::string& event);

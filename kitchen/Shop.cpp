@@ -12,6 +12,7 @@
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
+#include "kitchen/RewardedAdvert.h"
 #include "kitchen/Table.h"
 #include "kitchen/UiMAnager.h"
 #include "services/ads/AdsManager.h"
@@ -277,23 +278,10 @@ engine::GameObject* Shop::pressedButton() const {
 // --- Gems for adverts ------------------------------------------------------------------------
 
 void Shop::PlayRewardedAd() {
-  AdsManager* ads = AdsManager::Instance.get();
-  if (ads && ads->CheckRewardIsAvailable()) {
-    engine::Ref<Shop> self(this);
-    ads->ShowRewardAd([self](const std::string&) {
-      if (self) self->RewardAdSuccess();
-    });
-  } else if (noRewardPrefab) {
-    engine::GameObject& notice = world().instantiate(*noRewardPrefab, noRewardPrefab->parent());
-    notice.setActive(true);
-    engine::Ref<engine::GameObject> shown(&notice);
-    invoke(
-        "noRewardNotice", 1.5,
-        [shown] {
-          if (shown) shown->destroy();
-        },
-        engine::TimeKind::Real);
-  }
+  engine::Ref<Shop> self(this);
+  rewarded_advert::showOrNotice(*this, noRewardPrefab, [self] {
+    if (self) self->RewardAdSuccess();
+  });
   AnalyticsManager::TriggerFirebaseEvent("Played Rewarded Ad from Shop.");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "data/GameConstants.h"
 #include "data/GameEconomy.h"
@@ -20,6 +21,7 @@
 #include "kitchen/Combo.h"
 #include "kitchen/GameComplete.h"
 #include "kitchen/InLevelShop.h"
+#include "kitchen/RewardedAdvert.h"
 #include "kitchen/Table.h"
 #include "kitchen/TargetedScript.h"
 #include "kitchen/TimerOrCustomer.h"
@@ -469,18 +471,12 @@ void UiMAnager::openShopDialogue() {
 
 void UiMAnager::clickOnCrossButtonOfShop() {
   engine::GameObject* shop = shopDialogue.get();
-  if (shop && !beginClosing(shop, "shop close")) return;
-  world().setTimeScale(1.0f);
-  playSound(&SoundManager::buttonSound);
-  playSound(&SoundManager::popUpSound);
+  if (!closingControl(shop, "shop close")) return;
 
   engine::Ref<UiMAnager> self(this);
   auto closed = [self] {
     if (!self) return;
-    if (engine::GameObject* s = self->shopDialogue.get()) {
-      hideWithParent(s);
-      self->setPhase(s, Phase::Closed);
-    }
+    self->markClosed(self->shopDialogue.get());
     self->showWarningDialogue();
   };
   auto* tweens = world().system<engine::TweenSystem>();
@@ -535,10 +531,7 @@ void UiMAnager::closeExitDialogue(engine::GameObject& dialogue) {
   scaleTwice(dialogue, 1.2f, 1.0f, 0.25f, [self, closing] {
     if (!self) return;
     setActive(self->gamePlayUI, true);
-    if (closing) {
-      hideWithParent(closing.get());
-      self->setPhase(closing.get(), Phase::Closed);
-    }
+    self->markClosed(closing.get());
   });
 }
 
@@ -654,25 +647,13 @@ void UiMAnager::showWarningDialogue() {
 }
 
 void UiMAnager::clickOnNoButtonOdWarningDialogue() {
-  engine::GameObject* dialog = warningDialogue.get();
-  if (dialog && !beginClosing(dialog, "refuse")) return;
-  world().setTimeScale(1.0f);
-  playSound(&SoundManager::buttonSound);
-  playSound(&SoundManager::popUpSound);
+  if (!closingControl(warningDialogue.get(), "refuse")) return;
   engine::Ref<UiMAnager> self(this);
-  auto refused = [self] {
+  closeOfferThen([self] {
     if (!self) return;
-    if (engine::GameObject* d = self->warningDialogue.get()) {
-      hideWithParent(d);
-      self->setPhase(d, Phase::Closed);
-    }
+    self->hideOffer();
     if (self->gameComplete) self->gameComplete->levelFailed();
-  };
-  if (!dialog) {
-    refused();
-    return;
-  }
-  scaleTwice(*dialog, 1.1f, 1.0f, 0.3f, refused);
+  });
 }
 
 void UiMAnager::ShowAd() {
@@ -690,46 +671,26 @@ void UiMAnager::ShowAd() {
 }
 
 void UiMAnager::OnClickReward() {
-  engine::logDebug("buy bt clicked of warning dialogue.");
-  if (!claimOffer()) return;
-  world().setTimeScale(1.0f);
-  engine::logDebug("in the if Block.");
-  playSound(&SoundManager::buttonSound);
-  playSound(&SoundManager::popUpSound);
+  if (!takeOffer()) return;
   engine::Ref<UiMAnager> self(this);
-  auto granted = [self] {
+  closeOfferThen([self] {
     if (!self) return;
     self->hideOffer();
     setActive(self->gamePlayUI, true);
     self->continueLevel(self->table && self->table->warningNumber != 0);
-  };
-  if (engine::GameObject* dialog = warningDialogue.get()) {
-    scaleTwice(*dialog, 1.1f, 1.0f, 0.3f, granted);
-  } else {
-    granted();
-  }
+  });
 }
 
 void UiMAnager::clickOnBuyButtonOfWarningDialogue() {
-  engine::logDebug("buy bt clicked of warning dialogue.");
-  if (!claimOffer()) return;
-  world().setTimeScale(1.0f);
-  engine::logDebug("in the if Block.");
-  playSound(&SoundManager::buttonSound);
-  playSound(&SoundManager::popUpSound);
+  if (!takeOffer()) return;
   engine::Ref<UiMAnager> self(this);
-  auto toShop = [self] {
+  closeOfferThen([self] {
     if (!self) return;
     self->hideOffer();
     engine::logDebug("shopStatus is ::", self->shopStatus);
     engine::logDebug("randomGemNumber is ::", self->randomGemNumber);
     if (self->shopStatus == 1) self->openShopDialogue();
-  };
-  if (engine::GameObject* dialog = warningDialogue.get()) {
-    scaleTwice(*dialog, 1.1f, 1.0f, 0.3f, toShop);
-  } else {
-    toShop();
-  }
+  });
 }
 
 void UiMAnager::UseExtraTimeBooster() { useContinueBooster(false); }
@@ -815,28 +776,32 @@ bool UiMAnager::claimOffer() {
   return true;
 }
 
-void UiMAnager::hideOffer() {
+bool UiMAnager::takeOffer() {
+  engine::logDebug("buy bt clicked of warning dialogue.");
+  if (!claimOffer()) return false;
+  world().setTimeScale(1.0f);
+  engine::logDebug("in the if Block.");
+  playSound(&SoundManager::buttonSound);
+  playSound(&SoundManager::popUpSound);
+  return true;
+}
+
+void UiMAnager::closeOfferThen(std::function<void()> then) {
   if (engine::GameObject* dialog = warningDialogue.get()) {
-    hideWithParent(dialog);
-    setPhase(dialog, Phase::Closed);
+    scaleTwice(*dialog, 1.1f, 1.0f, 0.3f, std::move(then));
+  } else {
+    then();
   }
 }
+
+void UiMAnager::hideOffer() { markClosed(warningDialogue.get()); }
 
 void UiMAnager::showNoRewardNotice() {
   if (!noRewardPrefab) {
     engine::logDebug("UiMAnager: no rewarded advert is ready");
     return;
   }
-  engine::GameObject& notice = world().instantiate(*noRewardPrefab, noRewardPrefab->parent());
-  notice.setActive(true);
-  // The notice is a copy per press; it goes again once read, so copies do not pile up.
-  engine::Ref<engine::GameObject> shown(&notice);
-  invoke(
-      "noRewardNotice", 1.5,
-      [shown] {
-        if (shown) shown->destroy();
-      },
-      engine::TimeKind::Real);
+  rewarded_advert::showNoRewardNotice(*this, *noRewardPrefab);
 }
 
 // --- Lifecycle and helpers -------------------------------------------------------------------
@@ -880,6 +845,20 @@ void UiMAnager::setPhase(engine::GameObject* dialog, Phase phase) {
       std::remove_if(dialogs_.begin(), dialogs_.end(), [](const DialogRecord& r) { return !r.dialog; }),
       dialogs_.end());
   dialogs_.push_back({engine::Ref<engine::GameObject>(dialog), phase});
+}
+
+void UiMAnager::markClosed(engine::GameObject* dialog) {
+  if (!dialog) return;
+  hideWithParent(dialog);
+  setPhase(dialog, Phase::Closed);
+}
+
+bool UiMAnager::closingControl(engine::GameObject* dialog, const char* control) {
+  if (dialog && !beginClosing(dialog, control)) return false;
+  world().setTimeScale(1.0f);
+  playSound(&SoundManager::buttonSound);
+  playSound(&SoundManager::popUpSound);
+  return true;
 }
 
 bool UiMAnager::beginClosing(engine::GameObject* dialog, const char* control) {

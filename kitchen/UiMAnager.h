@@ -203,6 +203,11 @@ class UiMAnager : public engine::Component {
   void openDialog(engine::GameObject* dialog, float peak, float duration, bool freeze);
   // The first control of a dialog that is not already closing: marks it closing.
   bool beginClosing(engine::GameObject* dialog, const char* control);
+  // A closing control of a dialog that may be absent: claims it (false when it is already closing),
+  // resumes the game and plays the control's sounds.
+  bool closingControl(engine::GameObject* dialog, const char* control);
+  // Hides the dialog with its parent and marks it closed; nothing for an absent one.
+  void markClosed(engine::GameObject* dialog);
   Phase phaseOf(const engine::GameObject* dialog) const;
   void setPhase(engine::GameObject* dialog, Phase phase);
   // Scales to `first`, then to `second`, each in `duration` game seconds, then calls `done`.
@@ -218,6 +223,10 @@ class UiMAnager : public engine::Component {
   bool offerOpen() const;
   // Claims the offer for the advert grant or the buy control.
   bool claimOffer();
+  // Claims the offer for a paid control, resumes the game and plays the control's sounds.
+  bool takeOffer();
+  // Closes the offer's tween, then `then`; at once when the scene has no offer dialog.
+  void closeOfferThen(std::function<void()> then);
   void hideOffer();
   void useContinueBooster(bool extraCustomers);
   // More customers or more time, then a new wave.
