@@ -1,0 +1,13 @@
+#include "upgrades/table3/Table3_MangoUpgrade.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+PANQUETTE_REGISTER_COMPONENT(Table3_MangoUpgrade);
+PANQUETTE_REGISTER_METHOD(Table3_MangoUpgrade, loadImages);
+
+void Table3_MangoUpgrade::visitFields(engine::FieldVisitor& v) {
+  UpgradeItems::visitFields(v);
+  v("upgrade2OrderImages", orderImages[2]);
+  v("upgrade1OrderImages", orderImages[1]);
+  v("upgradeOrderImages", orderImages[0]);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "upgrades/CatalogueUpgrade.h"
+#include "upgrades/table3/Table3_Upgrades.h"
+
+class Table3_Pie_Mango_Upgrade : public CatalogueUpgrade<Table3_Upgrades> {
+ public:
+  Table3_Pie_Mango_Upgrade() : CatalogueUpgrade("Table3_Pie_Mango_Upgrade") {}
+  void visitFields(engine::FieldVisitor& v) override;
+};

@@ -1,0 +1,13 @@
+#include "upgrades/table3/Table3_StrawberryUpgrade.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+PANQUETTE_REGISTER_COMPONENT(Table3_StrawberryUpgrade);
+PANQUETTE_REGISTER_METHOD(Table3_StrawberryUpgrade, loadImages);
+
+void Table3_StrawberryUpgrade::visitFields(engine::FieldVisitor& v) {
+  UpgradeItems::visitFields(v);
+  v("upgrade2OrderImages", orderImages[2]);
+  v("upgrade1OrderImages", orderImages[1]);
+  v("upgradeOrderImages", orderImages[0]);
+}
