@@ -6,4 +6,11 @@ cd "$(dirname "$0")"
 ./tools/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANQUETTE_FRONTEND=ON >/dev/null
 cmake --build build/release -j "$(nproc)" --target panquette
-exec build/release/panquette "$@"
+# Until the menus exist, the game starts in the first kitchen unless told otherwise.
+start=(--level 1 --job 1)
+for arg in "$@"; do
+  case "$arg" in
+    --level|--level=*|--scene|--scene=*|--script|--script=*|--help|-h) start=() ;;
+  esac
+done
+exec build/release/panquette "${start[@]}" "$@"

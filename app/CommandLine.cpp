@@ -10,6 +10,15 @@
 namespace app {
 namespace {
 
+std::optional<double> decimal(const std::string& text, double low, double high) {
+  double value{};
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end || !(value >= low && value <= high))
+    return std::nullopt;
+  return value;
+}
+
 template <class T>
 std::optional<T> integer(const std::string& text, T low, T high) {
   T value{};
@@ -46,10 +55,18 @@ Starts the game in a window at its first scene.
                         prefs             print every preference as one JSON line
                       blank lines and lines starting with # are skipped
   --level L --job J   start job J (1 to 3) of level L (1 to 90) in its kitchen
+  --bot               with --level and --job: the bot plays the job by tapping the
+                      screen as a player would, then prints one JSON line (level,
+                      job, result, coins, dishes, thumbs, customers served and lost,
+                      game seconds, wall milliseconds) and exits. Without
+                      --data-dir it plays on a fresh save that is thrown away
+  --bot-delay SECONDS the least time between two of the bot's taps (0 to 60,
+                      default 0: as fast as the frames go; 0.7 is a human pace)
   --software          draw with SDL's software renderer instead of the accelerated one
   -h, --help          show this text
 
-Exit codes: 0 done, 1 the game could not run, 2 a bad flag or a bad script.
+Exit codes: 0 done (with --bot: the job was won), 1 the game could not run, 2 a bad flag
+or a bad script, 3 the bot lost the job (or it was still undecided when it stopped).
 )";
 }
 
@@ -89,6 +106,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
       {"--script", text(o.script)},
       {"--level", number(o.level, 1, kLevels)},
       {"--job", number(o.job, 1, kJobs)},
+      {"--bot-delay",
+       [&o](const std::string& v) {
+         o.botDelay = decimal(v, 0.0, kMaxBotDelay);
+         return o.botDelay.has_value();
+       }},
   };
 
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -100,7 +122,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         flag.resize(eq);
       }
     }
-    const bool known = valued.count(flag) || flag == "--headless" || flag == "--software";
+    const bool known = valued.count(flag) || flag == "--headless" || flag == "--software" || flag == "--bot";
     if (!known) {
       result.error = (flag.starts_with("-") ? "unknown flag " : "unexpected argument ") +
                      engine::logText(args[i], 80) + " (see --help)";
@@ -132,6 +154,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     }
     if (flag == "--headless") o.headless = true;
     if (flag == "--software") o.software = true;
+    if (flag == "--bot") o.bot = true;
   }
 
   if (o.script) o.headless = true;
@@ -144,6 +167,12 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     result.error = "--level/--job and --scene both choose the start; give one";
   } else if (o.script && o.frames) {
     result.error = "--frames does not go with --script (the script says how long to run)";
+  } else if (o.bot && !o.level) {
+    result.error = "--bot plays a job: give --level and --job";
+  } else if (o.bot && o.script) {
+    result.error = "--bot and --script both play the game; give one";
+  } else if (o.botDelay && !o.bot) {
+    result.error = "--bot-delay goes with --bot";
   }
   return result;
 }

@@ -19,6 +19,9 @@ struct AppOptions {
   std::optional<std::filesystem::path> script;
   std::optional<int> level;
   std::optional<int> job;
+  // The bot plays the job (see KitchenBot); botDelay is the least time between its taps.
+  bool bot = false;
+  std::optional<double> botDelay;
   bool software = false;
   bool help = false;
 };
@@ -30,6 +33,7 @@ class CommandLine {
   static constexpr int kMaxFrames = 10'000'000;
   static constexpr int kLevels = 90;
   static constexpr int kJobs = 3;
+  static constexpr double kMaxBotDelay = 60.0;
 
   struct Result {
     AppOptions options;

@@ -16,7 +16,9 @@ int DesktopLoop::run(GameApp& game, engine::Frontend& frontend, const Options& o
   for (int frame = 1;; ++frame) {
     if (frontend.pollEvents(game.world())) break;
     const double seconds = fixedSteps ? GameApp::kFrameSeconds : pacer.waitForNextFrame();
+    if (options.beforeFrame) options.beforeFrame();
     game.frame(static_cast<float>(seconds));
+    if (options.afterFrame) options.afterFrame();
     if (game.quitRequested()) break;
     frontend.draw(game.world());
     const bool last = frames > 0 && frame >= frames;

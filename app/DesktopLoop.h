@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,9 @@ class DesktopLoop {
   struct Options {
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;
+    // Run around every frame of the game, after the player's input is in (the bot plays here).
+    std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
   };
 
   // The process's exit code: 0, or 1 (with `error` set) when the screenshot cannot be written.

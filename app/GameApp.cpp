@@ -17,6 +17,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/SpriteCatalog.h"
+#include "platform/LocalAnalyticsService.h"
 
 namespace app {
 
@@ -41,6 +42,10 @@ GameApp::GameApp(Config config)
   w.setService<TextResources>(std::make_unique<TextResources>(std::vector<std::filesystem::path>{assets_}));
   w.setService<DataFolder>(std::make_unique<DataFolder>(dataFolder_));
   w.setService<SpriteCatalog>(std::make_unique<SpriteCatalog>(assets_));
+  // Analytics events of this desktop build are lines of a file in the save's folder.
+  if (auto analytics = LocalAnalyticsService::inDataFolder(*w.service<DataFolder>())) {
+    w.setService<AnalyticsService>(std::make_unique<LocalAnalyticsService>(std::move(*analytics)));
+  }
   w.addSystem(std::make_unique<InputSystem>());
   w.addSystem(std::make_unique<TweenSystem>(w));
   w.addSystem(std::make_unique<SceneManager>(assets_ / "scenes"));

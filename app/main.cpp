@@ -7,8 +7,11 @@
 #include "app/CommandLine.h"
 #include "app/DesktopLoop.h"
 #include "app/GameApp.h"
+#include "app/KitchenLauncher.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/TemporaryFolder.h"
+#include "app/bot/BotRunner.h"
 #include "engine/base/Log.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Frontend.h"
@@ -47,6 +50,17 @@ int runHeadless(app::GameApp& game, const std::optional<int>& frames) {
   return 0;
 }
 
+// The bot's commentary would drown its one line: only error lines reach stderr.
+void quietDebugLog() {
+  if (engine::Log::quiet()) return;
+  engine::Log::setQuiet(true);
+  engine::Log::setSink([](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) std::cerr << "[error] " << line << '\n';
+  });
+}
+
+void printSummary(const app::bot::BotSummary& summary) { std::cout << summary.toJson().dump() << std::endl; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,9 +70,6 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::cout << app::CommandLine::help();
     return 0;
-  }
-  if (options.level) {
-    return fail(2, "--level/--job: no kitchen can be started yet; use --scene");
   }
 
   // A bad script is refused before anything starts.
@@ -73,6 +84,15 @@ int main(int argc, char** argv) {
   std::unique_ptr<engine::Frontend> frontend;
   app::GameApp::Config config;
   config.dataDir = options.dataDir;
+  // The bot plays on a fresh save of its own unless it is given one.
+  std::optional<app::TemporaryFolder> throwawaySave;
+  if (options.bot && !options.dataDir) {
+    std::string error;
+    throwawaySave = app::TemporaryFolder::create("panquette-bot-", error);
+    if (!throwawaySave) return fail(1, "no save for the bot: " + error);
+    config.dataDir = throwawaySave->path();
+  }
+  if (options.bot && options.headless) quietDebugLog();
   config.seed = options.seed;
   config.assets = assets;
   if (!options.headless) {
@@ -92,19 +112,47 @@ int main(int argc, char** argv) {
   {
     app::GameApp game(std::move(config));
     std::string error;
-    if (!game.start(options.scene, error)) {
+    if (options.level) {
+      if (!app::KitchenLauncher::open(game, *options.level, *options.job, error)) return fail(1, error);
+    } else if (!game.start(options.scene, error)) {
       const std::string name = game.startSceneName(options.scene);
       std::error_code ec;
       const bool missing = !std::filesystem::is_regular_file(game.scenePath(name), ec);
       return fail(options.scene && missing ? 2 : 1, error);
     }
-    if (script) {
+    app::bot::BotRunner::Options botOptions;
+    botOptions.tapDelay = options.botDelay.value_or(0.0);
+    if (options.bot && options.headless) {
+      const auto summary =
+          app::bot::BotRunner::playHeadless(game, *options.level, *options.job, botOptions, options.frames);
+      printSummary(summary);
+      code = summary.won() ? 0 : 3;
+    } else if (options.bot) {
+      // In a window the bot plays at the window's pace, and the window stays until it is closed.
+      app::bot::BotRunner runner(game, *options.level, *options.job, botOptions);
+      bool printed = false;
+      app::DesktopLoop::Options loop{options.frames, options.screenshot, {}, {}};
+      loop.beforeFrame = [&] {
+        if (runner.beforeFrame() && !printed) {
+          printSummary(runner.summary());
+          printed = true;
+        }
+      };
+      loop.afterFrame = [&] { runner.afterFrame(); };
+      code = app::DesktopLoop::run(game, *frontend, loop, error);
+      if (code != 0) std::cerr << "panquette: " << error << '\n';
+      if (!printed) {
+        runner.stop();
+        printSummary(runner.summary());
+      }
+      if (code == 0 && !runner.summary().won()) code = 3;
+    } else if (script) {
       code = app::ScriptRunner::run(*script, game, std::cout, error);
       if (code != 0) std::cerr << "panquette: " << error << '\n';
     } else if (options.headless) {
       code = runHeadless(game, options.frames);
     } else {
-      code = app::DesktopLoop::run(game, *frontend, {options.frames, options.screenshot}, error);
+      code = app::DesktopLoop::run(game, *frontend, {options.frames, options.screenshot, {}, {}}, error);
       if (code != 0) std::cerr << "panquette: " << error << '\n';
     }
   }

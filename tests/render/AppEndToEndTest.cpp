@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -103,6 +104,41 @@ TEST_F(AppEndToEnd, BadFlagsAndScenesExitWithTwoAndHelpExplains) {
                                 (dir.path() / "no/such/folder/x.png").string() + "' " + saveFlag());
   EXPECT_EQ(unwritable.code, 1);
   EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos) << unwritable.err;
+}
+
+TEST_F(AppEndToEnd, TheBotPlaysAJobAndPrintsOneJsonLine) {
+  const AppRun r = run("--headless --level 1 --job 1 --bot --bot-delay 0.7 --seed 3");
+  ASSERT_EQ(r.code, 0) << r.err << r.out;
+  ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  const auto line = nlohmann::json::parse(r.out);
+  EXPECT_EQ(line["level"], 1);
+  EXPECT_EQ(line["job"], 1);
+  EXPECT_EQ(line["result"], "success");
+  EXPECT_EQ(line["seed"], 3);
+  EXPECT_EQ(line["bot_delay"], 0.7);
+  for (const char* field : {"coins", "dishes", "thumbs", "customers_served", "customers_lost", "game_seconds",
+                            "wall_ms", "taps"}) {
+    EXPECT_TRUE(line.contains(field)) << field;
+  }
+  EXPECT_GE(line["coins"].get<int>(), 20);
+  // The kitchen's running commentary stays out of the way; nothing went wrong.
+  EXPECT_EQ(r.err.find("[debug]"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+}
+
+TEST_F(AppEndToEnd, TheBotStoppedBeforeTheEndReportsTheJobUndecided) {
+  // In a window (drawn offscreen), for one second of play.
+  const AppRun r = run("--software --level 1 --job 1 --bot --frames 60 " + saveFlag());
+  EXPECT_EQ(r.code, 3) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(r.out)["result"], "undecided") << r.out;
+}
+
+TEST_F(AppEndToEnd, AJobStartsInItsKitchen) {
+  const AppRun r = run("--headless --level 1 --job 1 --script " +
+                       script("kitchen.txt", "advance 4\ndump /Kitchen/T4 Table\n") + " " + saveFlag());
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto table = nlohmann::json::parse(r.out);
+  EXPECT_EQ(table["name"], "T4 Table") << r.out;
 }
 
 // The CI check of the picture: the demo drawn offscreen, then read back from the PNG.

@@ -24,6 +24,14 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(job.options.level, 90);
   EXPECT_EQ(job.options.job, 3);
   EXPECT_TRUE(job.options.headless);
+  EXPECT_FALSE(job.options.bot);
+
+  const auto bot = parse({"--headless", "--level", "4", "--job", "2", "--bot", "--bot-delay", "0.7"});
+  ASSERT_TRUE(bot.ok()) << bot.error;
+  EXPECT_TRUE(bot.options.bot);
+  EXPECT_DOUBLE_EQ(*bot.options.botDelay, 0.7);
+  // In a window too, where a person can watch it.
+  EXPECT_TRUE(parse({"--level", "1", "--job", "1", "--bot"}).ok());
 }
 
 TEST(CommandLine, AScriptRunsHeadless) {
@@ -70,13 +78,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--headless", "--screenshot", "a.png"}, "cannot go with --headless"},
         BadCase{{"--script", "s.txt", "--screenshot", "a.png"}, "cannot go with --script"},
         BadCase{{"--script", "s.txt", "--frames", "3"}, "--frames does not go with --script"},
-        BadCase{{"--scene", "Demo", "--level", "1", "--job", "1"}, "give one"}));
+        BadCase{{"--scene", "Demo", "--level", "1", "--job", "1"}, "give one"},
+        BadCase{{"--bot"}, "--bot plays a job"},
+        BadCase{{"--bot", "--level", "1", "--job", "1", "--script", "s.txt"}, "give one"},
+        BadCase{{"--level", "1", "--job", "1", "--bot-delay", "1"}, "--bot-delay goes with --bot"},
+        BadCase{{"--level", "1", "--job", "1", "--bot", "--bot-delay", "-0.5"}, "bad value for --bot-delay"},
+        BadCase{{"--level", "1", "--job", "1", "--bot", "--bot-delay", "61"}, "bad value for --bot-delay"},
+        BadCase{{"--level", "1", "--job", "1", "--bot", "--bot-delay", "nan"}, "bad value for --bot-delay"},
+        BadCase{{"--level", "1", "--job", "1", "--bot", "--bot-delay", "0.7s"},
+                "bad value for --bot-delay"}));
 
 TEST(CommandLine, HelpNamesEveryFlag) {
   const std::string help = CommandLine::help();
   for (const char* flag :
        {"--data-dir", "--scene", "--seed", "--headless", "--screenshot", "--frames", "--script", "--level",
-        "--job", "--software", "--help", "advance", "tap", "back", "dump", "prefs"}) {
+        "--job", "--bot", "--bot-delay", "--software", "--help", "advance", "tap", "back", "dump", "prefs"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }
