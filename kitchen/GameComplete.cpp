@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/SceneLoadOperation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Random.h"
 #include "engine/tween/TweenSystem.h"
@@ -380,9 +381,19 @@ bool GameComplete::beginLeaving(const char* control) {
 void GameComplete::loadScene(const std::string& sceneName) {
   if (table && table->uiManager) {
     table->uiManager->loadScene(sceneName);
+    leavingLoad_ = table->uiManager->operation;
   } else {
     engine::logError("GameComplete: no in-level interface to load ", sceneName);
   }
+  if (!leavingLoad_) leaving_ = false;
+}
+
+void GameComplete::update() {
+  if (!leavingLoad_ || !leavingLoad_->failed()) return;
+  engine::logError("GameComplete: ", leavingLoad_->sceneName(),
+                   " could not be loaded; the level end stays open");
+  leavingLoad_.reset();
+  leaving_ = false;
 }
 
 void GameComplete::showInterstitialIfReady() {

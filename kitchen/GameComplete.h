@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 namespace engine {
 class Image;
+class SceneLoadOperation;
 class ParticleEffect;
 class Text;
 }  // namespace engine
@@ -17,6 +19,8 @@ class Table;
 // or a replay.
 class GameComplete : public engine::Component {
  public:
+  // Watches the load that leaving started.
+  void update() override;
   // The level-completed dialog, its records and the count-up.
   void levelCompleted();
   // The level-failed dialog; one energy is spent.
@@ -84,7 +88,10 @@ class GameComplete : public engine::Component {
   // R + " L" + L of the analytics names.
   std::string eventSuffix() const;
 
-  bool shown_ = false;            // a level-end dialog has opened: the level is paid and recorded
-  bool leaving_ = false;          // replay, home or next has been chosen
+  bool shown_ = false;    // a level-end dialog has opened: the level is paid and recorded
+  bool leaving_ = false;  // replay, home or next has been chosen
+  // The load that leaving started: when it fails (a scene not there), the screen's controls work
+  // again instead of leaving the player on a dead screen.
+  std::shared_ptr<engine::SceneLoadOperation> leavingLoad_;
   bool doubleCoinsPaid_ = false;  // the double-coins reward has been paid
 };
