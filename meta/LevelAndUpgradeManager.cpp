@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "meta/AchievementList.h"
 #include "meta/BoostList.h"
+#include "meta/EnergyHandler.h"
 #include "meta/LevelManager.h"
 #include "meta/MapPrefs.h"
 #include "meta/SelectionScene_CustumTovel.h"
@@ -79,9 +80,6 @@ void LevelAndUpgradeManager::enableLevels() { playAnimationsOfLevel(); }
 void LevelAndUpgradeManager::playAnimationsOfLevel() {
   if (LevelManager* manager = levelManager.get()) manager->playAnimationsOfLevel();
 }
-
-// TODO(map): return the handler once meta/EnergyHandler.h lands.
-EnergyHandler* LevelAndUpgradeManager::mapEnergyHandler() { return nullptr; }
 
 void LevelAndUpgradeManager::hideLevelLists() {
   if (auto* selection = SelectionScene_CustumTovel::instance.get()) selection->hideLevelLists();

@@ -38,8 +38,8 @@ class LevelAndUpgradeManager : public engine::Component, public UpgradeClickRece
   engine::Ref<UpgradesAndLevelUI> upgradesAndLevelUI;
   engine::Ref<LevelManager> levelManager;
   engine::Ref<UpgradeItemsManager> upgradeItemsManager;
-  engine::Ref<engine::Component> BoostsManager;                 // implements BoostList
-  engine::Ref<engine::Component> energyHandler;                 // the map's EnergyHandler
+  engine::Ref<engine::Component> BoostsManager;  // implements BoostList
+  engine::Ref<EnergyHandler> energyHandler;
   engine::Ref<engine::Component> achievementAndMissionManager;  // implements AchievementList
   engine::Ref<engine::GameObject> loadingScreen;
   engine::Ref<engine::Image> fillLoadingImage;
@@ -84,7 +84,7 @@ class LevelAndUpgradeManager : public engine::Component, public UpgradeClickRece
   void hideLevelLists() override;
   void hideScrollerBackdrop() override;
   void openBuilding(int building) override;
-  EnergyHandler* mapEnergyHandler() override;
+  EnergyHandler* mapEnergyHandler() override { return energyHandler.get(); }
 
   // The screen controller; null when the scene has none.
   UpgradesAndLevelUI* screens() const { return upgradesAndLevelUI.get(); }
