@@ -35,7 +35,7 @@ TITLES = ["Sunny Side Cafe", "Grill House", "Harbour Kitchen", "Sweet Corner"]
 # The wide view: the city is 1800 wide; scrollview_movement brings each area into the screen.
 CITY_SIZE = (1800, 1920)
 CITY_START_X = 349
-BUILDING_POSITIONS = [(-420, -560), (300, -120), (-520, 320), (120, 700)]
+BUILDING_POSITIONS = [(-420, -560), (60, -120), (-520, 320), (-100, 700)]
 BUILDING_SIZE = (420, 400)
 
 # A level list: the title bar on top, the scroll view below it, stones along a winding path.
