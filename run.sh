@@ -3,14 +3,33 @@
 # (./run.sh --help lists them).
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANQUETTE_FRONTEND=ON >/dev/null
-cmake --build build/release -j "$(nproc)" --target panquette
-# Until the menus exist, the game starts in the first kitchen unless told otherwise.
-start=(--level 1 --job 1)
+
+# Asking for help gets the help alone: the install and build stay quiet unless they fail.
+quiet=0
 for arg in "$@"; do
   case "$arg" in
-    --level|--level=*|--scene|--scene=*|--script|--script=*|--help|-h) start=() ;;
+    -h|--help) quiet=1 ;;
   esac
 done
-exec build/release/panquette "${start[@]}" "$@"
+
+# Chained, since set -e does not hold inside a function called as a condition.
+build() {
+  ./tools/install-deps.sh &&
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANQUETTE_FRONTEND=ON >/dev/null &&
+    cmake --build build/release -j "$(nproc)" --target panquette
+}
+
+if [ "$quiet" -eq 1 ]; then
+  log=$(mktemp "${TMPDIR:-/tmp}/panquette-build-XXXXXX")
+  if ! build >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    exit 1
+  fi
+  rm -f "$log"
+else
+  build
+fi
+
+# With no flags the game starts as a player meets it.
+exec build/release/panquette "$@"

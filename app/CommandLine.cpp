@@ -33,11 +33,20 @@ std::optional<T> integer(const std::string& text, T low, T high) {
 std::string CommandLine::help() {
   return R"(Usage: panquette [flags]
 
-Starts the game in a window at its first scene.
+Starts the game in a window: job 1 of level 1 in its kitchen, or the job --level and --job name.
 
+  --level L           start level L (1 to 90), job 1 unless --job says otherwise
+  --job J             start job J (1 to 3), of level 1 unless --level says otherwise
+  --fullscreen        start in full screen (F11 switches in and out; the window keeps
+                      the game's portrait shape, with bars at the sides)
+  --verbose           also print the game's debug lines (as PANQUETTE_VERBOSE=1 does);
+                      by default only warnings and errors are printed
   --data-dir DIR      where the save lives (default: $PANQUETTE_DATA_DIR, else
-                      $XDG_DATA_HOME/panquette, else ~/.local/share/panquette)
-  --scene NAME        start at the scene assets/scenes/NAME.json instead
+                      $XDG_DATA_HOME/panquette, else ~/.local/share/panquette); a folder
+                      that cannot be used stops the game (exit 2), it never plays on
+                      another save. A save that cannot be written opens read-only
+  --scene NAME        start at the scene assets/scenes/NAME.json instead (--scene Demo
+                      shows the engine's demo)
   --seed N            seed the random source with N (0 to 2^64-1) for a repeatable run
   --headless          run without a window or sound, in fixed 1/60 s frames; with
                       --frames it stops after N frames, else it runs until interrupted
@@ -54,19 +63,22 @@ Starts the game in a window at its first scene.
                         dump PATH         print the object's state as one JSON line
                         prefs             print every preference as one JSON line
                       blank lines and lines starting with # are skipped
-  --level L --job J   start job J (1 to 3) of level L (1 to 90) in its kitchen
-  --bot               with --level and --job: the bot plays the job by tapping the
-                      screen as a player would, then prints one JSON line (level,
-                      job, result, coins, dishes, thumbs, customers served and lost,
-                      game seconds, wall milliseconds) and exits. Without
-                      --data-dir it plays on a fresh save that is thrown away
+  --bot               the bot plays the job (level 1 job 1 unless --level or --job
+                      say otherwise) by tapping the screen as a player would, then
+                      prints one JSON line (level, job, result, coins, dishes, thumbs,
+                      customers served and lost, game seconds, wall milliseconds) and
+                      exits. Without --data-dir it plays on a fresh save that is
+                      thrown away
   --bot-delay SECONDS the least time between two of the bot's taps (0 to 60,
                       default 0: as fast as the frames go; 0.7 is a human pace)
   --software          draw with SDL's software renderer instead of the accelerated one
   -h, --help          show this text
 
-Exit codes: 0 done (with --bot: the job was won), 1 the game could not run, 2 a bad flag
-or a bad script, 3 the bot lost the job (or it was still undecided when it stopped).
+The window can be resized; its size is remembered in the save's folder (window.json).
+
+Exit codes: 0 done (with --bot: the job was won), 1 the game could not run, 2 a bad flag,
+a bad script, a save folder that cannot be used or a level not in this build, 3 the bot
+lost the job (or it was still undecided when it stopped).
 )";
 }
 
@@ -113,6 +125,13 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
        }},
   };
 
+  // Flags that take none.
+  const std::map<std::string, bool*> switches{{"--headless", &o.headless},
+                                              {"--software", &o.software},
+                                              {"--bot", &o.bot},
+                                              {"--fullscreen", &o.fullscreen},
+                                              {"--verbose", &o.verbose}};
+
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string flag = args[i];
     std::optional<std::string> inlineValue;
@@ -122,7 +141,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         flag.resize(eq);
       }
     }
-    const bool known = valued.count(flag) || flag == "--headless" || flag == "--software" || flag == "--bot";
+    const bool known = valued.count(flag) || switches.count(flag);
     if (!known) {
       result.error = (flag.starts_with("-") ? "unknown flag " : "unexpected argument ") +
                      engine::logText(args[i], 80) + " (see --help)";
@@ -152,23 +171,27 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
       result.error = flag + " takes no value";
       return result;
     }
-    if (flag == "--headless") o.headless = true;
-    if (flag == "--software") o.software = true;
-    if (flag == "--bot") o.bot = true;
+    *switches.at(flag) = true;
   }
 
   if (o.script) o.headless = true;
-  if (o.screenshot && o.headless) {
+  // One of the pair given means the other's first; the bot alone plays the first job.
+  if (o.level || o.job || o.bot) {
+    if (!o.level) o.level = 1;
+    if (!o.job) o.job = 1;
+  }
+  if (o.fullscreen && (o.headless || o.screenshot)) {
+    result.error = o.headless
+                       ? "--fullscreen is for the window; it cannot go with --headless or --script"
+                       : "--fullscreen does not go with --screenshot (a screenshot is the window's own size)";
+  } else if (o.screenshot && o.headless) {
     result.error = o.script ? "--screenshot draws a window; it cannot go with --script"
                             : "--screenshot draws a window; it cannot go with --headless";
-  } else if (o.level.has_value() != o.job.has_value()) {
-    result.error = "--level and --job go together";
   } else if (o.level && o.scene) {
-    result.error = "--level/--job and --scene both choose the start; give one";
+    result.error = o.bot ? "--bot plays a job in its kitchen; it cannot go with --scene"
+                         : "--level/--job and --scene both choose the start; give one";
   } else if (o.script && o.frames) {
     result.error = "--frames does not go with --script (the script says how long to run)";
-  } else if (o.bot && !o.level) {
-    result.error = "--bot plays a job: give --level and --job";
   } else if (o.bot && o.script) {
     result.error = "--bot and --script both play the game; give one";
   } else if (o.botDelay && !o.bot) {

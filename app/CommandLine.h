@@ -17,12 +17,15 @@ struct AppOptions {
   std::optional<std::filesystem::path> screenshot;
   std::optional<int> frames;
   std::optional<std::filesystem::path> script;
+  // Either given alone means the other's first: --job 2 is level 1 job 2, --level 5 is job 1.
   std::optional<int> level;
   std::optional<int> job;
   // The bot plays the job (see KitchenBot); botDelay is the least time between its taps.
   bool bot = false;
   std::optional<double> botDelay;
   bool software = false;
+  bool fullscreen = false;
+  bool verbose = false;  // debug lines on stderr too
   bool help = false;
 };
 

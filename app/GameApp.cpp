@@ -1,9 +1,12 @@
 #include "app/GameApp.h"
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <system_error>
 
+#include "app/DroppedAnalyticsService.h"
+#include "app/SaveFolder.h"
 #include "engine/base/Log.h"
 #include "engine/core/StateDump.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -23,15 +26,32 @@ namespace app {
 
 using namespace engine;
 
+namespace {
+
+std::filesystem::path saveFolder(const std::optional<std::filesystem::path>& given) {
+  if (given && !given->empty()) {
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(*given, ec);
+    return ec ? *given : absolute.lexically_normal();
+  }
+  const auto choice = SaveFolder::choose(std::nullopt);
+  if (!choice.ok()) logError(choice.error);
+  return choice.folder;
+}
+
+}  // namespace
+
 GameApp::GameApp(Config config)
     : assets_(config.assets.empty() ? TextResources::defaultAssetsRoot() : config.assets),
-      dataFolder_(DataFolder::resolve(config.dataDir)),
+      dataFolder_(saveFolder(config.dataDir)),
       seed_(config.seed
                 ? *config.seed
                 : (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()),
       world_(std::make_unique<World>()) {
   World& w = *world_;
-  w.setService<PreferenceStore>(SqlitePreferenceStore::open(dataFolder_ / "prefs.db"));
+  auto store = SqlitePreferenceStore::open(dataFolder_ / "prefs.db");
+  saveReadOnly_ = store->readOnly();
+  w.setService<PreferenceStore>(std::move(store));
   w.setService<AudioBackend>(config.audio ? std::move(config.audio) : std::make_unique<SilentAudioBackend>());
   w.setService<WallClock>(std::make_unique<SystemClock>());
   w.setService<Random>(std::make_unique<Random>(seed_));
@@ -42,8 +62,11 @@ GameApp::GameApp(Config config)
   w.setService<TextResources>(std::make_unique<TextResources>(std::vector<std::filesystem::path>{assets_}));
   w.setService<DataFolder>(std::make_unique<DataFolder>(dataFolder_));
   w.setService<SpriteCatalog>(std::make_unique<SpriteCatalog>(assets_));
-  // Analytics events of this desktop build are lines of a file in the save's folder.
-  if (auto analytics = LocalAnalyticsService::inDataFolder(*w.service<DataFolder>())) {
+  // Analytics events of this desktop build are lines of a file in the save's folder, unless that
+  // folder cannot take them.
+  if (saveReadOnly_) {
+    w.setService<AnalyticsService>(std::make_unique<DroppedAnalyticsService>());
+  } else if (auto analytics = LocalAnalyticsService::inDataFolder(*w.service<DataFolder>())) {
     w.setService<AnalyticsService>(std::make_unique<LocalAnalyticsService>(std::move(*analytics)));
   }
   w.addSystem(std::make_unique<InputSystem>());
@@ -61,18 +84,16 @@ SceneManager& GameApp::scenes() const { return *world_->system<SceneManager>(); 
 
 std::filesystem::path GameApp::scenePath(const std::string& name) const { return scenes().scenePath(name); }
 
-std::string GameApp::startSceneName(const std::optional<std::string>& scene) const {
-  if (scene) return *scene;
+std::optional<std::string> GameApp::firstScene() const {
   std::error_code ec;
-  if (const auto first = scenes().buildList().nameAt(0);
+  if (auto first = scenes().buildList().nameAt(0);
       first && std::filesystem::is_regular_file(scenePath(*first), ec)) {
-    return *first;
+    return first;
   }
-  return kDemoScene;
+  return std::nullopt;
 }
 
-bool GameApp::start(const std::optional<std::string>& scene, std::string& error) {
-  const std::string name = startSceneName(scene);
+bool GameApp::start(const std::string& name, std::string& error) {
   auto operation = scenes().loadScene(name);
   if (!operation->isDone()) world_->tick(0.0f);
   if (!operation->isDone() || operation->failed()) {

@@ -24,15 +24,17 @@ namespace app {
 class GameApp {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
-  // The scene that starts the game until the build list's first scene exists.
+  // The engine's demo, started by name (--scene Demo).
   static constexpr const char* kDemoScene = "Demo";
 
   struct Config {
-    std::optional<std::filesystem::path> dataDir;  // the save's folder; empty: DataFolder::resolve
-    std::optional<std::uint64_t> seed;             // empty: a fresh seed each run
-    std::filesystem::path assets;                  // empty: TextResources::defaultAssetsRoot()
-    std::unique_ptr<engine::AudioBackend> audio;   // null: silent
-    engine::LinkOpener::Backend openLink;          // empty: links are recorded, not opened
+    // The save's folder, used as given (a folder that cannot be used leaves the preferences in
+    // memory, with an error line); empty: SaveFolder::choose. Never another folder.
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;            // empty: a fresh seed each run
+    std::filesystem::path assets;                 // empty: TextResources::defaultAssetsRoot()
+    std::unique_ptr<engine::AudioBackend> audio;  // null: silent
+    engine::LinkOpener::Backend openLink;         // empty: links are recorded, not opened
   };
 
   explicit GameApp(Config config);
@@ -41,13 +43,13 @@ class GameApp {
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;
 
-  // The scene start() loads: `scene` when given, else the build list's first scene when its file
-  // exists, else the demo.
-  std::string startSceneName(const std::optional<std::string>& scene) const;
+  // The build list's first scene (the splash) when its file exists: the game starts there once
+  // the menus are in the build.
+  std::optional<std::string> firstScene() const;
   std::filesystem::path scenePath(const std::string& name) const;
-  // Loads the start scene and runs the frame that activates it (a frame of no time, so the
-  // scene's clock starts at 0). False, with `error` set, when it cannot be loaded.
-  bool start(const std::optional<std::string>& scene, std::string& error);
+  // Loads the scene and runs the frame that activates it (a frame of no time, so the scene's
+  // clock starts at 0). False, with `error` set, when it cannot be loaded.
+  bool start(const std::string& scene, std::string& error);
 
   // One frame of `seconds` real time.
   void frame(float seconds);
@@ -69,6 +71,8 @@ class GameApp {
   engine::World& world() { return *world_; }
   const std::filesystem::path& assets() const { return assets_; }
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  // Whether the save opened read-only: progress shows, changes are not kept.
+  bool saveReadOnly() const { return saveReadOnly_; }
   std::uint64_t seed() const { return seed_; }
   bool quitRequested() const;
 
@@ -78,6 +82,7 @@ class GameApp {
   std::filesystem::path assets_;
   std::filesystem::path dataFolder_;
   std::uint64_t seed_;
+  bool saveReadOnly_ = false;
   std::unique_ptr<engine::World> world_;
 };
 

@@ -1,16 +1,20 @@
 // panquette: the game in a window, or headless for scripts, screenshots and tests.
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/DesktopLoop.h"
 #include "app/GameApp.h"
 #include "app/KitchenLauncher.h"
+#include "app/SaveFolder.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/TemporaryFolder.h"
+#include "app/WindowSettings.h"
 #include "app/bot/BotRunner.h"
 #include "engine/base/Log.h"
 #include "engine/render/FramePacer.h"
@@ -50,16 +54,33 @@ int runHeadless(app::GameApp& game, const std::optional<int>& frames) {
   return 0;
 }
 
-// The bot's commentary would drown its one line: only error lines reach stderr.
-void quietDebugLog() {
-  if (engine::Log::quiet()) return;
-  engine::Log::setQuiet(true);
-  engine::Log::setSink([](engine::LogLevel level, std::string_view line) {
-    if (level == engine::LogLevel::Error) std::cerr << "[error] " << line << '\n';
-  });
-}
-
 void printSummary(const app::bot::BotSummary& summary) { std::cout << summary.toJson().dump() << std::endl; }
+
+// Starts what the flags ask for: a scene by name, a job in its kitchen, or the game itself (the
+// splash once the menus are in the build, until then the first job of the first level). The
+// process's exit code when it cannot, else 0.
+int startGame(app::GameApp& game, const app::AppOptions& options) {
+  std::string error;
+  std::optional<std::string> scene = options.scene;
+  if (!scene && !options.level) scene = game.firstScene();
+  if (scene) {
+    if (game.start(*scene, error)) return 0;
+    std::error_code ec;
+    const bool missing = !std::filesystem::is_regular_file(game.scenePath(*scene), ec);
+    return fail(options.scene && missing ? 2 : 1, error);
+  }
+  const int level = options.level.value_or(app::KitchenLauncher::kFirstLevel);
+  const int job = options.job.value_or(app::KitchenLauncher::kFirstJob);
+  switch (app::KitchenLauncher::start(game, level, job, error)) {
+    case app::KitchenLauncher::Outcome::Started:
+      return 0;
+    case app::KitchenLauncher::Outcome::NotInThisBuild:
+      return fail(options.level ? 2 : 1, error);
+    case app::KitchenLauncher::Outcome::Failed:
+      break;
+  }
+  return fail(1, error);
+}
 
 }  // namespace
 
@@ -71,6 +92,7 @@ int main(int argc, char** argv) {
     std::cout << app::CommandLine::help();
     return 0;
   }
+  if (options.verbose) engine::Log::setVerbose(true);
 
   // A bad script is refused before anything starts.
   std::optional<app::Script> script;
@@ -83,23 +105,34 @@ int main(int argc, char** argv) {
   const auto assets = engine::TextResources::defaultAssetsRoot();
   std::unique_ptr<engine::Frontend> frontend;
   app::GameApp::Config config;
-  config.dataDir = options.dataDir;
-  // The bot plays on a fresh save of its own unless it is given one.
+  // The bot plays on a fresh save of its own unless it is given one. Any other save folder is
+  // checked before anything starts: a bad one stops the game, it never falls back to another.
   std::optional<app::TemporaryFolder> throwawaySave;
   if (options.bot && !options.dataDir) {
     std::string error;
     throwawaySave = app::TemporaryFolder::create("panquette-bot-", error);
     if (!throwawaySave) return fail(1, "no save for the bot: " + error);
     config.dataDir = throwawaySave->path();
+  } else {
+    const auto choice = app::SaveFolder::choose(options.dataDir);
+    if (!choice.ok()) return fail(choice.named ? 2 : 1, choice.error);
+    config.dataDir = choice.folder;
   }
-  if (options.bot && options.headless) quietDebugLog();
+  const std::filesystem::path saveFolder = *config.dataDir;
   config.seed = options.seed;
   config.assets = assets;
+  // A screenshot is the design window's size whatever the screen and whatever was remembered.
+  std::optional<app::WindowSettings::Size> rememberedSize;
   if (!options.headless) {
     engine::Frontend::Options window;
     window.software = options.software;
-    // A screenshot is the design window's size whatever the screen.
     window.fitToDisplay = !options.screenshot;
+    window.fullscreen = options.fullscreen;
+    if (!options.screenshot) rememberedSize = app::WindowSettings::load(saveFolder);
+    if (rememberedSize) {
+      window.width = rememberedSize->width;
+      window.height = rememberedSize->height;
+    }
     std::string error;
     frontend = engine::Frontend::open(window, assets, error);
     if (!frontend) return fail(1, error);
@@ -109,17 +142,12 @@ int main(int argc, char** argv) {
   }
 
   int code = 0;
+  bool saveReadOnly = false;
   {
     app::GameApp game(std::move(config));
+    saveReadOnly = game.saveReadOnly();
+    if (const int failed = startGame(game, options); failed != 0) return failed;
     std::string error;
-    if (options.level) {
-      if (!app::KitchenLauncher::open(game, *options.level, *options.job, error)) return fail(1, error);
-    } else if (!game.start(options.scene, error)) {
-      const std::string name = game.startSceneName(options.scene);
-      std::error_code ec;
-      const bool missing = !std::filesystem::is_regular_file(game.scenePath(name), ec);
-      return fail(options.scene && missing ? 2 : 1, error);
-    }
     app::bot::BotRunner::Options botOptions;
     botOptions.tapDelay = options.botDelay.value_or(0.0);
     if (options.bot && options.headless) {
@@ -155,6 +183,11 @@ int main(int argc, char** argv) {
       code = app::DesktopLoop::run(game, *frontend, {options.frames, options.screenshot, {}, {}}, error);
       if (code != 0) std::cerr << "panquette: " << error << '\n';
     }
+  }
+  if (frontend && !options.screenshot && !saveReadOnly) {
+    const engine::Vec2 size = frontend->windowedSize();
+    const app::WindowSettings::Size now{static_cast<int>(size.x), static_cast<int>(size.y)};
+    if (now.width > 0 && now.height > 0 && now != rememberedSize) app::WindowSettings::save(saveFolder, now);
   }
   // The game (and its sound) ends before the window.
   frontend.reset();

@@ -7,21 +7,26 @@
 
 namespace engine {
 
-enum class LogLevel { Debug, Error };
+enum class LogLevel { Debug, Warning, Error };
 
-// The engine's log. Debug lines are the game's running commentary; error lines report bad data
-// and failed services. Both go to stderr unless quiet (tests set PANQUETTE_QUIET=1) or a sink
-// is installed; a sink sees every line, quiet or not.
+// The engine's log. Debug lines are the game's running commentary; warnings tell the player about
+// something that works less well than it should (a save that cannot be written, say); error lines
+// report bad data and failed services. Warnings and errors go to stderr; debug lines only when
+// verbose (PANQUETTE_VERBOSE=1, or the app's --verbose). Nothing goes to stderr when quiet (tests
+// set PANQUETTE_QUIET=1). A sink, when installed, sees every line, quiet or not, verbose or not.
 class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
 
   static void debug(std::string_view line);
+  static void warning(std::string_view line);
   static void error(std::string_view line);
   static void write(LogLevel level, std::string_view line);
 
   static void setQuiet(bool quiet);
   static bool quiet();
+  static void setVerbose(bool verbose);
+  static bool verbose();
   // Replaces the sink; returns the previous one so a test can restore it.
   static Sink setSink(Sink sink);
 };
@@ -32,6 +37,13 @@ void logDebug(const Parts&... parts) {
   std::ostringstream out;
   (out << ... << parts);
   Log::debug(out.str());
+}
+
+template <class... Parts>
+void logWarning(const Parts&... parts) {
+  std::ostringstream out;
+  (out << ... << parts);
+  Log::warning(out.str());
 }
 
 template <class... Parts>

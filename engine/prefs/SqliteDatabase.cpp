@@ -2,16 +2,48 @@
 
 #include <sqlite3.h>
 
+#include <string>
+
 #include "engine/prefs/SqliteError.h"
 
 namespace engine {
+namespace {
+
+// A path as a file: URI; every byte but the unreserved ones and '/' is percent-encoded, so '?',
+// '#' and '%' in a folder name stay part of the path.
+std::string fileUri(const std::filesystem::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char ch : file.string()) {
+    const auto c = static_cast<unsigned char>(ch);
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+    if (plain) {
+      uri += ch;
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xf];
+    }
+  }
+  return uri;
+}
+
+}  // namespace
 
 void SqliteDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &db,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+  int rc = SQLITE_OK;
+  if (mode == Mode::ReadWrite) {
+    rc = sqlite3_open_v2(file.c_str(), &db,
+                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+  } else {
+    const std::string uri = fileUri(file) + (mode == Mode::Immutable ? "?immutable=1" : "?mode=ro");
+    rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_EXRESCODE,
+                         nullptr);
+  }
   db_.reset(db);
   if (rc != SQLITE_OK) {
     throw SqliteError(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc);

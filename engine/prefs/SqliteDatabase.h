@@ -15,8 +15,15 @@ namespace engine {
 // An open SQLite connection. Failures throw SqliteError.
 class SqliteDatabase {
  public:
-  // Opens (creating if absent) the database file for reading and writing.
-  explicit SqliteDatabase(const std::filesystem::path& file);
+  enum class Mode {
+    ReadWrite,  // creates the file when absent
+    ReadOnly,   // reads the file and any WAL beside it; SQLite may still need its -shm
+    // Reads the main file alone, with no locks and no companion files: for a file in a folder
+    // that cannot be written, whose WAL (if any) has been folded in.
+    Immutable,
+  };
+
+  explicit SqliteDatabase(const std::filesystem::path& file, Mode mode = Mode::ReadWrite);
 
   SqliteStatement prepare(std::string_view sql) const;
   void exec(const std::string& sql) const;

@@ -1,7 +1,11 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -36,10 +40,16 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-// Failures that say nothing about the file itself: it is left alone.
-bool transient(const SqliteError& error) {
-  int code = error.primaryCode();
-  return code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_NOMEM;
+// A file SQLite cannot read as a database; only such a file is moved aside.
+bool damaged(const SqliteError& error) {
+  const int code = error.primaryCode();
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+// Failures of a file that may be read but not written.
+bool unwritable(const SqliteError& error) {
+  const int code = error.primaryCode();
+  return code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_AUTH;
 }
 
 const char* storageName(int sqliteType) {
@@ -93,6 +103,40 @@ std::optional<PreferenceValue> rowValue(const SqliteStatement& row, std::string&
   if (type == "string" && storage == SQLITE_TEXT) return row.columnText(2);
   problem = "its type is \"" + printable(type) + "\" and its value is " + storageName(storage);
   return std::nullopt;
+}
+
+// Checks that the database holds a preference store, or nothing at all (true: fresh). Reads only;
+// throws DamagedFile or SqliteError.
+bool checkStore(const SqliteDatabase& db) {
+  std::vector<std::string> check = db.column("PRAGMA quick_check");
+  if (check.size() != 1 || check.front() != "ok") {
+    throw DamagedFile("integrity check failed: " +
+                      (check.empty() ? std::string("no result") : check.front()));
+  }
+  if (db.column("SELECT name FROM sqlite_schema").empty()) return true;
+  std::vector<std::string> columns =
+      db.column("SELECT name || ':' || pk FROM pragma_table_info('preferences') ORDER BY cid");
+  if (columns.empty()) throw DamagedFile("it holds no preferences table");
+  if (columns != std::vector<std::string>{"key:1", "type:0", "value:0"}) {
+    throw DamagedFile("its preferences table has the wrong columns");
+  }
+  return false;
+}
+
+// Loads every row this store could have written; the others stay on disk and this session
+// ignores them.
+void readRows(const SqliteDatabase& db, const fs::path& file, MapPreferenceStore::Entries& entries) {
+  SqliteStatement rows = db.prepare("SELECT key, type, value FROM preferences");
+  while (rows.step()) {
+    std::string problem;
+    std::optional<PreferenceValue> value = rowValue(rows, problem);
+    if (!value) {
+      logError("Preferences file ", file, ": skipped the entry \"", printable(rows.columnText(0)), "\" (",
+               problem, ")");
+      continue;
+    }
+    entries.insert_or_assign(rows.columnText(0), std::move(*value));
+  }
 }
 
 std::string utcStamp() {
@@ -150,12 +194,32 @@ struct SqlitePreferenceStore::Connection {
 };
 
 SqlitePreferenceStore::SqlitePreferenceStore(OpenKey, fs::path file, Entries entries,
-                                             std::unique_ptr<Connection> connection)
-    : MapPreferenceStore(std::move(entries)), file_(std::move(file)), connection_(std::move(connection)) {}
+                                             std::unique_ptr<Connection> connection, bool readOnly)
+    : MapPreferenceStore(std::move(entries)),
+      file_(std::move(file)),
+      connection_(std::move(connection)),
+      readOnly_(readOnly) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& file) {
+bool SqlitePreferenceStore::canWrite(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  // SQLite makes its -wal and -shm beside the file: the folder must take a new file.
+  std::string probe = (folder / (file.filename().string() + ".probe-XXXXXX")).string();
+  const int fd = mkstemp(probe.data());
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return true;
+  const int existing = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  if (existing < 0) return errno != EACCES && errno != EPERM && errno != EROFS;
+  ::close(existing);
+  return true;
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& file,
+                                                                   const WriteProbe& probe) {
   auto memoryOnly = [&file] {
     return std::make_unique<SqlitePreferenceStore>(OpenKey{}, file, Entries{}, nullptr);
   };
@@ -167,6 +231,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
              "); preference changes will not be saved");
     return memoryOnly();
   }
+  if (probe && !probe(file)) return openReadOnly(file);
 
   std::string reason;
   try {
@@ -175,15 +240,22 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
     logDebug("Preferences: loaded ", entries.size(), " entries from ", file);
     return std::make_unique<SqlitePreferenceStore>(OpenKey{}, file, std::move(entries),
                                                    std::move(connection));
+  } catch (const DamagedFile& error) {
+    reason = error.what();
   } catch (const SqliteError& error) {
-    if (transient(error)) {
+    if (!damaged(error)) {
+      // Only a file SQLite cannot read as a database is damaged; one it may not write is still
+      // the player's progress.
+      if (unwritable(error) && fs::exists(file, ec)) return openReadOnly(file);
       logError("Cannot open the preferences file ", file, " (", error.what(),
                "); it is left untouched and preference changes will not be saved");
       return memoryOnly();
     }
     reason = error.what();
   } catch (const std::exception& error) {
-    reason = error.what();
+    logError("Cannot open the preferences file ", file, " (", error.what(),
+             "); it is left untouched and preference changes will not be saved");
+    return memoryOnly();
   }
 
   if (!fs::exists(fs::symlink_status(file, ec))) {
@@ -214,6 +286,56 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
   }
 }
 
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::openReadOnly(const fs::path& file) {
+  auto store = [&file](Entries entries) {
+    return std::make_unique<SqlitePreferenceStore>(OpenKey{}, file, std::move(entries), nullptr, true);
+  };
+  std::error_code ec;
+  if (!fs::exists(file, ec)) {
+    logWarning("The save folder ", file.parent_path(),
+               " cannot be written; the game starts afresh and changes will not be kept");
+    return store({});
+  }
+  // A WAL left by an interrupted run holds the latest changes: SQLite reads it (with the -shm that
+  // came with it). Without one the main file is whole, and reading it as immutable needs no lock
+  // and no companion file.
+  const fs::path wal = file.string() + "-wal";
+  const bool hasWal = fs::exists(wal, ec) && fs::file_size(wal, ec) > 0 && !ec;
+  auto load = [&file](SqliteDatabase::Mode mode) {
+    SqliteDatabase db(file, mode);
+    Entries entries;
+    if (!checkStore(db)) readRows(db, file, entries);
+    return entries;
+  };
+  const std::string leftAlone = "; it is left as it is and changes will not be kept";
+  try {
+    Entries entries;
+    try {
+      entries = load(hasWal ? SqliteDatabase::Mode::ReadOnly : SqliteDatabase::Mode::Immutable);
+    } catch (const SqliteError& error) {
+      // SQLite cannot share the WAL without a -shm it may make: the main file alone, then.
+      if (!hasWal || damaged(error)) throw;
+      entries = load(SqliteDatabase::Mode::Immutable);
+      logWarning("Preferences file ", file, ": its WAL cannot be read here (", error.what(),
+                 "); the changes since its last checkpoint do not show");
+    }
+    logWarning("The save ", file, " cannot be written (read-only folder or file): its progress is shown, ",
+               "but changes will not be kept");
+    return store(std::move(entries));
+  } catch (const DamagedFile& error) {
+    logError("Preferences file ", file, " is damaged (", error.what(), ") and cannot be moved aside",
+             leftAlone);
+  } catch (const SqliteError& error) {
+    if (damaged(error)) {
+      logError("Preferences file ", file, " is damaged (", error.what(), ") and cannot be moved aside",
+               leftAlone);
+    } else {
+      logError("Cannot read the preferences file ", file, " (", error.what(), ")", leftAlone);
+    }
+  }
+  return store({});
+}
+
 std::unique_ptr<SqlitePreferenceStore::Connection> SqlitePreferenceStore::connect(const fs::path& file,
                                                                                   Entries& entries) {
   SqliteDatabase db(file);
@@ -222,20 +344,7 @@ std::unique_ptr<SqlitePreferenceStore::Connection> SqlitePreferenceStore::connec
   db.exec("PRAGMA busy_timeout = 1000");
 
   // Read-only checks come first: nothing is written to a file before it has passed them.
-  std::vector<std::string> check = db.column("PRAGMA quick_check");
-  if (check.size() != 1 || check.front() != "ok") {
-    throw DamagedFile("integrity check failed: " +
-                      (check.empty() ? std::string("no result") : check.front()));
-  }
-  const bool fresh = db.column("SELECT name FROM sqlite_schema").empty();
-  if (!fresh) {
-    std::vector<std::string> columns =
-        db.column("SELECT name || ':' || pk FROM pragma_table_info('preferences') ORDER BY cid");
-    if (columns.empty()) throw DamagedFile("it holds no preferences table");
-    if (columns != std::vector<std::string>{"key:1", "type:0", "value:0"}) {
-      throw DamagedFile("its preferences table has the wrong columns");
-    }
-  }
+  const bool fresh = checkStore(db);
 
   std::vector<std::string> mode = db.column("PRAGMA journal_mode = WAL");
   if (mode.empty() || mode.front() != "wal") {
@@ -249,23 +358,20 @@ std::unique_ptr<SqlitePreferenceStore::Connection> SqlitePreferenceStore::connec
   }
 
   auto connection = std::make_unique<Connection>(std::move(db));
-  SqliteStatement rows = connection->db.prepare("SELECT key, type, value FROM preferences");
-  while (rows.step()) {
-    std::string problem;
-    std::optional<PreferenceValue> value = rowValue(rows, problem);
-    if (!value) {
-      // The row stays on disk; only this session ignores it.
-      logError("Preferences file ", file, ": skipped the entry \"", printable(rows.columnText(0)), "\" (",
-               problem, ")");
-      continue;
-    }
-    entries.insert_or_assign(rows.columnText(0), std::move(*value));
-  }
+  readRows(connection->db, file, entries);
   connection->db.setCheckpointOnClose(true);
   return connection;
 }
 
+void SqlitePreferenceStore::refuseWrite() {
+  if (!readOnly_ || refusalLogged_) return;
+  refusalLogged_ = true;
+  logWarning("Preference changes are not saved: ", file_,
+             " cannot be written; they last until the game ends");
+}
+
 void SqlitePreferenceStore::persistSet(const std::string& key, const PreferenceValue& value) {
+  refuseWrite();
   if (!writing()) return;
   SqliteStatement& upsert = connection_->upsert;
   try {
@@ -283,6 +389,7 @@ void SqlitePreferenceStore::persistSet(const std::string& key, const PreferenceV
 }
 
 void SqlitePreferenceStore::persistDelete(const std::string& key) {
+  refuseWrite();
   if (!writing()) return;
   try {
     connection_->remove.reset().bind(1, key).execute();
@@ -292,6 +399,7 @@ void SqlitePreferenceStore::persistDelete(const std::string& key) {
 }
 
 void SqlitePreferenceStore::persistDeleteAll() {
+  refuseWrite();
   if (!writing()) return;
   try {
     connection_->removeAll.execute();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,24 +29,39 @@ class SqlitePreferenceStore final : public MapPreferenceStore {
   };
 
  public:
+  // Whether the store may write `file` and create its -wal and -shm beside it.
+  using WriteProbe = std::function<bool(const std::filesystem::path& file)>;
+
   // Opens or creates `file`, making its parent folders, and loads every entry. Never returns
-  // null: a damaged or unreadable file is renamed to `file` + ".damaged-<UTC timestamp>" (its
-  // -wal, -shm and -journal companions alongside), an error line is logged and a fresh store is
-  // started. A single row of unknown shape is skipped with an error line and left on disk. When
-  // no file can be used at all (folder not writable, file in use), the store runs in memory and
-  // logs that changes will not be saved.
-  static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& file);
+  // null. A damaged file (one SQLite cannot read as a database, or that is not a preference
+  // store) is renamed to `file` + ".damaged-<UTC timestamp>" (its -wal, -shm and -journal
+  // companions alongside), an error line is logged and a fresh store is started. A single row of
+  // unknown shape is skipped with an error line and left on disk.
+  //
+  // When `probe` says the file or its folder cannot be written, the file is opened read-only:
+  // its entries load, a warning says changes will not be kept, nothing is moved aside and no
+  // companion file is created. When no file can be used at all (no folder, file in use), the
+  // store runs in memory and logs that changes will not be saved.
+  static std::unique_ptr<SqlitePreferenceStore> open(
+      const std::filesystem::path& file, const WriteProbe& probe = &SqlitePreferenceStore::canWrite);
+  // The default probe: makes and removes a file in the folder and opens an existing `file` for
+  // writing. Trying is what counts: mode bits say nothing to root, and a read-only mount refuses
+  // everyone.
+  static bool canWrite(const std::filesystem::path& file);
 
   SqlitePreferenceStore(OpenKey, std::filesystem::path file, Entries entries,
-                        std::unique_ptr<Connection> connection);
+                        std::unique_ptr<Connection> connection, bool readOnly = false);
   ~SqlitePreferenceStore() override;
 
   const std::filesystem::path& file() const { return file_; }
-  // False when the store fell back to memory only.
+  // False when the store fell back to memory only, or opened its file read-only.
   bool persistent() const { return connection_ != nullptr; }
+  // True when the entries came from a file that cannot be written: changes stay in memory.
+  bool readOnly() const { return readOnly_; }
 
  private:
   static std::unique_ptr<Connection> connect(const std::filesystem::path& file, Entries& entries);
+  static std::unique_ptr<SqlitePreferenceStore> openReadOnly(const std::filesystem::path& file);
 
   void persistSet(const std::string& key, const PreferenceValue& value) override;
   void persistDelete(const std::string& key) override;
@@ -57,6 +73,8 @@ class SqlitePreferenceStore final : public MapPreferenceStore {
   // Whether changes go to disk now: false in memory-only mode and for the rest of a batch that
   // has already failed on disk.
   bool writing() const { return connection_ && !batchFailed_; }
+  // Says once, at the first change, that a read-only store keeps changes in memory only.
+  void refuseWrite();
   void writeFailed(const std::string& what, const SqliteError& error);
   // Closes the outermost batch on disk: clears the failure mark and drops any transaction a
   // failure left open.
@@ -66,6 +84,8 @@ class SqlitePreferenceStore final : public MapPreferenceStore {
   std::filesystem::path file_;
   std::unique_ptr<Connection> connection_;
   bool batchFailed_ = false;
+  bool readOnly_ = false;
+  bool refusalLogged_ = false;
 };
 
 }  // namespace engine

@@ -50,11 +50,12 @@ void Frontend::simulate(Input input, Vec2 windowPoint) {
       break;
     }
     case Input::Back:
+    case Input::Fullscreen:
       event.type = SDL_KEYDOWN;
       event.key.windowID = window;
       event.key.state = SDL_PRESSED;
-      event.key.keysym.sym = SDLK_ESCAPE;
-      event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+      event.key.keysym.sym = input == Input::Back ? SDLK_ESCAPE : SDLK_F11;
+      event.key.keysym.scancode = input == Input::Back ? SDL_SCANCODE_ESCAPE : SDL_SCANCODE_F11;
       break;
     case Input::FocusLost:
     case Input::FocusGained:

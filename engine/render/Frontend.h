@@ -41,6 +41,7 @@ class Frontend {
     Touch,           // a finger down at a window point
     TouchMouseCopy,  // the mouse event a platform makes of a touch
     Back,            // Escape
+    Fullscreen,      // F11
     FocusLost,
     FocusGained,
     Close,
@@ -54,6 +55,9 @@ class Frontend {
   std::optional<PixelImage> readPixels();
 
   Viewport viewport() const { return window_->viewport(); }
+  bool fullscreen() const { return window_->fullscreen(); }
+  // The window's size in points out of full screen (see SdlWindow::windowedSize).
+  Vec2 windowedSize() const { return window_->windowedSize(); }
   bool accelerated() const { return window_->accelerated(); }
   const std::string& rendererName() const { return window_->rendererName(); }
   SceneRenderer& sceneRenderer() { return *renderer_; }

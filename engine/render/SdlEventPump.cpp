@@ -18,7 +18,7 @@ void tapAtWindowPoint(World& world, const SdlWindow& window, Vec2 point) {
 
 }  // namespace
 
-bool SdlEventPump::poll(World& world, const SdlWindow& window) {
+bool SdlEventPump::poll(World& world, SdlWindow& window) {
   AppLifecycle* app = world.service<AppLifecycle>();
   bool quit = app && app->quitRequested();
   auto emit = [&](AppEvent event) {
@@ -57,6 +57,7 @@ bool SdlEventPump::poll(World& world, const SdlWindow& window) {
         break;
       }
       case SDL_KEYDOWN:
+        if (!event.key.repeat && event.key.keysym.sym == SDLK_F11) window.toggleFullscreen();
         if (!event.key.repeat &&
             (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
           if (InputSystem* input = world.system<InputSystem>()) input->pressBack();

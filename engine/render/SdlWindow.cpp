@@ -76,7 +76,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& 
     self->accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
   }
   SDL_SetRenderDrawBlendMode(self->renderer_, SDL_BLENDMODE_BLEND);
-  logDebug("window ", width, "x", height, ", renderer ", self->rendererName_);
+  if (options.fullscreen) self->setFullscreen(true);
+  logDebug("window ", width, "x", height, options.fullscreen ? " (full screen)" : "", ", renderer ",
+           self->rendererName_);
   return self;
 }
 
@@ -92,6 +94,26 @@ Vec2 SdlWindow::windowSize() const {
   SDL_GetWindowSize(window_, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
 }
+
+bool SdlWindow::setFullscreen(bool on) {
+  if (on == fullscreen_) return true;
+  const Vec2 before = windowSize();
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    logError("cannot ", on ? "enter" : "leave", " full screen: ", SDL_GetError());
+    return false;
+  }
+  if (on) {
+    windowedSize_ = before;
+  } else if (windowedSize_.x > 0.0f && windowedSize_.y > 0.0f) {
+    // Not every video driver gives the window its size back.
+    SDL_SetWindowSize(window_, static_cast<int>(windowedSize_.x), static_cast<int>(windowedSize_.y));
+  }
+  fullscreen_ = on;
+  logDebug(on ? "full screen" : "windowed");
+  return true;
+}
+
+Vec2 SdlWindow::windowedSize() const { return fullscreen_ ? windowedSize_ : windowSize(); }
 
 Viewport SdlWindow::viewport() const {
   int w = 0, h = 0;

@@ -12,8 +12,9 @@ struct SDL_Renderer;
 namespace engine {
 
 // The game's window and its renderer: portrait, resizable, high-DPI aware, vsynced; the
-// accelerated renderer when there is one, else SDL's software renderer. Owns SDL's video and font
-// subsystems while it lives.
+// accelerated renderer when there is one, else SDL's software renderer. Full screen covers the
+// desktop at its own resolution, and the drawing keeps the portrait letterbox. Owns SDL's video
+// and font subsystems while it lives.
 class SdlWindow {
   struct Key {
     explicit Key() = default;
@@ -27,6 +28,7 @@ class SdlWindow {
     bool software = false;  // skip the accelerated renderer
     bool vsync = true;
     bool fitToDisplay = true;  // shrink a window taller than the screen, keeping its shape
+    bool fullscreen = false;
   };
 
   // Null, with `error` set, when SDL has no video or no renderer at all.
@@ -46,12 +48,21 @@ class SdlWindow {
   // The drawable in pixels, letterboxed.
   Viewport viewport() const;
 
+  bool fullscreen() const { return fullscreen_; }
+  // False, with an error line, when the system refuses; the window stays as it was.
+  bool setFullscreen(bool on);
+  bool toggleFullscreen() { return setFullscreen(!fullscreen_); }
+  // The size the window has, or returns to, out of full screen: what is worth remembering.
+  Vec2 windowedSize() const;
+
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool accelerated_ = false;
   bool videoInit_ = false;
   bool ttfInit_ = false;
+  bool fullscreen_ = false;
+  Vec2 windowedSize_{};  // while in full screen
   std::string rendererName_;
 };
 

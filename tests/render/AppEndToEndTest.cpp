@@ -12,6 +12,7 @@
 #include "RenderTestSupport.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/Viewport.h"
+#include "engine/services/TextResources.h"
 #include "engine/testing/TempDir.h"
 
 namespace {
@@ -29,10 +30,11 @@ class AppEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override { render_test::useOffscreenDrivers(); }
 
-  AppRun run(const std::string& args) {
+  // `env`: arguments of env(1) put before the program, such as "-u NAME" or "NAME=value".
+  AppRun run(const std::string& args, const std::string& env = "") {
     const auto errFile = dir.path() / "stderr.txt";
     const std::string command =
-        std::string("'") + PANQUETTE_APP_EXECUTABLE + "' " + args + " 2>'" + errFile.string() + "'";
+        "env " + env + " '" + PANQUETTE_APP_EXECUTABLE + "' " + args + " 2>'" + errFile.string() + "'";
     AppRun result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -133,12 +135,117 @@ TEST_F(AppEndToEnd, TheBotStoppedBeforeTheEndReportsTheJobUndecided) {
   EXPECT_EQ(nlohmann::json::parse(r.out)["result"], "undecided") << r.out;
 }
 
-TEST_F(AppEndToEnd, AJobStartsInItsKitchen) {
-  const AppRun r = run("--headless --level 1 --job 1 --script " +
-                       script("kitchen.txt", "advance 4\ndump /Kitchen/T4 Table\n") + " " + saveFlag());
+// With no flags the game starts as a player meets it; half of --level/--job fills in the first.
+TEST_F(AppEndToEnd, TheGameStartsInTheKitchenOfTheJobAsked) {
+  struct Case {
+    const char* flags;
+    int level, job;
+  };
+  for (const Case& c : {Case{"", 1, 1}, Case{"--job 2", 1, 2}, Case{"--level 3 --job 3", 3, 3}}) {
+    SCOPED_TRACE(c.flags);
+    const AppRun r =
+        run(std::string(c.flags) + " --script " +
+            script("kitchen.txt", "advance 4\ndump /Kitchen/T4 Table\nprefs\n") + " " + saveFlag());
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string table, prefs;
+    ASSERT_TRUE(std::getline(lines, table) && std::getline(lines, prefs)) << r.out;
+    EXPECT_EQ(nlohmann::json::parse(table)["name"], "T4 Table") << table;
+    const auto saved = nlohmann::json::parse(prefs);
+    EXPECT_EQ(saved["selectedLevelNumber"], c.level) << prefs;
+    EXPECT_EQ(saved["selectedSubLevelNumber"], c.job) << prefs;
+  }
+}
+
+TEST_F(AppEndToEnd, ALevelNotInThisBuildIsRefusedInThePlayersTerms) {
+  if (std::filesystem::exists(engine::TextResources::defaultAssetsRoot() / "scenes" / "Kitchen 3.json"))
+    GTEST_SKIP() << "the last restaurant's kitchen is in the build";
+  const AppRun r = run("--headless --frames 1 --level 90 " + saveFlag());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("level 90 cannot be played: levels "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("90 are not in this build yet"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("index"), std::string::npos) << r.err;
+}
+
+// A save folder that cannot be used stops the game before anything starts; it never plays on the
+// user's own save instead.
+TEST_F(AppEndToEnd, AnUnusableSaveFolderStopsTheGameAndTouchesNoOtherSave) {
+  dir.write("a file", "not a folder");
+  const std::string file = (dir.path() / "a file").string();
+  const std::string underFile = file + "/save";
+  struct Case {
+    std::string env, flags;
+  };
+  const Case cases[] = {
+      {"", "--data-dir '" + file + "'"},         {"", "--data-dir '" + underFile + "'"},
+      {"PANQUETTE_DATA_DIR='" + file + "'", ""}, {"PANQUETTE_DATA_DIR='" + underFile + "'", ""},
+      {"", "--bot --data-dir '" + file + "'"},   {"", "--bot --data-dir '" + underFile + "'"},
+  };
+  const auto xdg = dir.path() / "xdg";
+  const auto home = dir.path() / "home";
+  std::filesystem::create_directories(xdg);
+  std::filesystem::create_directories(home);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.env + c.flags);
+    const AppRun r = run("--headless --frames 5 " + c.flags,
+                         "XDG_DATA_HOME='" + xdg.string() + "' HOME='" + home.string() + "' " + c.env);
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_NE(r.err.find("cannot use the save folder"), std::string::npos) << r.err;
+    EXPECT_TRUE(std::filesystem::is_empty(xdg));
+    EXPECT_TRUE(std::filesystem::is_empty(home));
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+}
+
+TEST_F(AppEndToEnd, DebugLinesShowOnlyWhenAskedFor) {
+  struct Case {
+    const char* env;
+    const char* flags;
+    bool debug;
+  };
+  for (const Case& c : {Case{"", "", false}, Case{"", "--verbose", true},
+                        Case{"PANQUETTE_VERBOSE=1", "", true}, Case{"PANQUETTE_VERBOSE=0", "", false}}) {
+    SCOPED_TRACE(std::string(c.env) + c.flags);
+    const AppRun r = run("--headless --frames 30 " + std::string(c.flags) + " " + saveFlag(),
+                         std::string("-u PANQUETTE_QUIET ") + c.env);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err.find("[debug]") != std::string::npos, c.debug) << r.err;
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+  }
+}
+
+// The window's size lives beside the save: a sound size comes back as it was, a damaged one gives
+// the default with a warning and is replaced by the size the window had.
+TEST_F(AppEndToEnd, TheWindowSizeIsRememberedAndADamagedOneFallsBack) {
+  const auto settings = dir.path() / "save" / "window.json";
+  auto read = [&] {
+    std::ifstream in(settings);
+    return nlohmann::json::parse(in, nullptr, false);
+  };
+  dir.write("save/window.json", R"({"width": 300, "height": 500})");
+  AppRun r = run("--software --frames 2 " + saveFlag(), "-u PANQUETTE_QUIET");
   ASSERT_EQ(r.code, 0) << r.err;
-  const auto table = nlohmann::json::parse(r.out);
-  EXPECT_EQ(table["name"], "T4 Table") << r.out;
+  EXPECT_EQ(read(), (nlohmann::json{{"width", 300}, {"height", 500}}));
+  EXPECT_EQ(r.err.find("[warning]"), std::string::npos) << r.err;
+  // Full screen is not the size to come back to.
+  r = run("--software --fullscreen --frames 2 " + saveFlag(), "-u PANQUETTE_QUIET");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(read(), (nlohmann::json{{"width", 300}, {"height", 500}}));
+
+  for (const char* damaged :
+       {R"({"width": "wide", "height": 500})", R"({"width": 3, "height": 500})", "{{{"}) {
+    SCOPED_TRACE(damaged);
+    dir.write("save/window.json", damaged);
+    r = run("--software --frames 2 " + saveFlag(), "-u PANQUETTE_QUIET");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("[warning] Window settings"), std::string::npos) << r.err;
+    const auto saved = read();
+    ASSERT_TRUE(saved.is_object()) << saved;
+    // The default window, portrait (shrunk to the screen when it is small).
+    EXPECT_GT(saved["height"].get<int>(), saved["width"].get<int>()) << saved;
+    EXPECT_LE(saved["width"].get<int>(), 540) << saved;
+  }
 }
 
 // The CI check of the picture: the demo drawn offscreen, then read back from the PNG.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/CommandLine.h"
 
 namespace app {
@@ -32,6 +34,35 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_DOUBLE_EQ(*bot.options.botDelay, 0.7);
   // In a window too, where a person can watch it.
   EXPECT_TRUE(parse({"--level", "1", "--job", "1", "--bot"}).ok());
+
+  const auto window = parse({"--fullscreen", "--verbose"});
+  ASSERT_TRUE(window.ok()) << window.error;
+  EXPECT_TRUE(window.options.fullscreen);
+  EXPECT_TRUE(window.options.verbose);
+}
+
+// Half of the level and job pair means the other half's first; nothing at all leaves the choice
+// to the app (the game's own start).
+TEST(CommandLine, TheJobDefaultsToTheFirstOfWhatIsMissing) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<int> level, job;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, std::nullopt},
+      {{"--headless", "--frames", "5"}, std::nullopt, std::nullopt},
+      {{"--job", "2"}, 1, 2},
+      {{"--level", "5"}, 5, 1},
+      {{"--bot"}, 1, 1},
+      {{"--bot", "--job=3"}, 1, 3},
+      {{"--level", "7", "--job", "2"}, 7, 2},
+  };
+  for (const Case& c : cases) {
+    const auto r = parse(c.args);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.level, c.level) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(r.options.job, c.job) << ::testing::PrintToString(c.args);
+  }
 }
 
 TEST(CommandLine, AScriptRunsHeadless) {
@@ -72,14 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--frames", "0"}, "bad value for --frames"},
         BadCase{{"--level", "91", "--job", "1"}, "bad value for --level"},
         BadCase{{"--level", "3", "--job", "4"}, "bad value for --job"},
-        BadCase{{"--level", "3"}, "--level and --job go together"},
+        BadCase{{"--job", "1", "--job", "2"}, "given twice"},
         BadCase{{"--scene", ""}, "bad value for --scene"},
         BadCase{{"--seed", "1", "--seed", "2"}, "given twice"}, BadCase{{"--headless=yes"}, "takes no value"},
         BadCase{{"--headless", "--screenshot", "a.png"}, "cannot go with --headless"},
         BadCase{{"--script", "s.txt", "--screenshot", "a.png"}, "cannot go with --script"},
         BadCase{{"--script", "s.txt", "--frames", "3"}, "--frames does not go with --script"},
         BadCase{{"--scene", "Demo", "--level", "1", "--job", "1"}, "give one"},
-        BadCase{{"--bot"}, "--bot plays a job"},
+        BadCase{{"--bot", "--scene", "Demo"}, "--bot plays a job in its kitchen"},
+        BadCase{{"--fullscreen", "--headless"}, "--fullscreen is for the window"},
+        BadCase{{"--fullscreen", "--script", "s.txt"}, "--fullscreen is for the window"},
+        BadCase{{"--fullscreen", "--screenshot", "a.png"}, "--fullscreen does not go with --screenshot"},
+        BadCase{{"--verbose=1"}, "takes no value"},
         BadCase{{"--bot", "--level", "1", "--job", "1", "--script", "s.txt"}, "give one"},
         BadCase{{"--level", "1", "--job", "1", "--bot-delay", "1"}, "--bot-delay goes with --bot"},
         BadCase{{"--level", "1", "--job", "1", "--bot", "--bot-delay", "-0.5"}, "bad value for --bot-delay"},
@@ -91,8 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLine, HelpNamesEveryFlag) {
   const std::string help = CommandLine::help();
   for (const char* flag :
-       {"--data-dir", "--scene", "--seed", "--headless", "--screenshot", "--frames", "--script", "--level",
-        "--job", "--bot", "--bot-delay", "--software", "--help", "advance", "tap", "back", "dump", "prefs"}) {
+       {"--data-dir", "--scene", "--seed",  "--headless",  "--screenshot", "--frames",     "--script",
+        "--level",    "--job",   "--bot",   "--bot-delay", "--software",   "--fullscreen", "--verbose",
+        "F11",        "--help",  "advance", "tap",         "back",         "dump",         "prefs"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }

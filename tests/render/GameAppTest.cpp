@@ -78,19 +78,18 @@ TEST_F(DemoScene, TheSceneClockStartsAtZeroAndAdvanceRunsWholeFrames) {
   EXPECT_EQ(game.world().time().frameCount() - frames, 61);
 }
 
-TEST(GameApp, TheStartSceneIsTheBuildListsFirstOnceItExists) {
+TEST(GameApp, TheFirstSceneCountsOnceItsFileExists) {
   TempDir assets, save;
   assets.write("scenes/build.json", R"({"scenes": ["First", "Second"]})");
   GameApp::Config config = configIn(save);
   config.assets = assets.path();
   GameApp game(std::move(config));
-  EXPECT_EQ(game.startSceneName(std::nullopt), GameApp::kDemoScene);
-  EXPECT_EQ(game.startSceneName(std::string("Second")), "Second");
+  EXPECT_EQ(game.firstScene(), std::nullopt);
   assets.write("scenes/First.json", R"({"objects": [{"name": "Hello"}]})");
-  EXPECT_EQ(game.startSceneName(std::nullopt), "First");
+  ASSERT_EQ(game.firstScene(), "First");
 
   std::string error;
-  ASSERT_TRUE(game.start(std::nullopt, error)) << error;
+  ASSERT_TRUE(game.start(*game.firstScene(), error)) << error;
   EXPECT_TRUE(game.world().find("/Hello"));
 }
 

@@ -83,7 +83,8 @@ TEST_F(KitchenLauncherTest, AnalyticsEventsGoToTheSavesFile) {
   EXPECT_NE(text.str().find(R"("event":"login")"), std::string::npos) << text.str();
 }
 
-TEST_F(KitchenLauncherTest, AKitchenNotYetBuiltIsRefusedByName) {
+// The refusal speaks of levels, as the player knows them, and leaves the save as it was.
+TEST_F(KitchenLauncherTest, ALevelWhoseKitchenIsNotBuiltYetIsRefusedByItsLevels) {
   GameApp game(config());
   const auto& scenes = *game.world().system<engine::SceneManager>();
   // The first level of restaurants 2 to 4 (kitchens 1 to 3, build indexes 3 to 5) whose kitchen is
@@ -98,8 +99,23 @@ TEST_F(KitchenLauncherTest, AKitchenNotYetBuiltIsRefusedByName) {
   }
   if (level == 0) GTEST_SKIP() << "every kitchen exists";
   std::string error;
-  EXPECT_FALSE(KitchenLauncher::open(game, level, 1, error));
-  EXPECT_NE(error.find("does not exist yet"), std::string::npos) << error;
+  EXPECT_EQ(KitchenLauncher::start(game, level, 2, error), KitchenLauncher::Outcome::NotInThisBuild);
+  EXPECT_TRUE(error.starts_with("level " + std::to_string(level) + " cannot be played: levels " +
+                                std::to_string(level) + " to "))
+      << error;
+  EXPECT_NE(error.find("not in this build yet (levels 1 to 10"), std::string::npos) << error;
+  EXPECT_EQ(error.find("index"), std::string::npos) << error;
+  EXPECT_EQ(GameEconomy::instance->getPreffrenceValue(GameConstants::selectedLevelNumber), 0);
+}
+
+TEST(KitchenLauncher, LevelsAreNamedAsRuns) {
+  const std::pair<std::vector<int>, const char*> cases[] = {
+      {{4}, "level 4"},
+      {{11, 12, 13}, "levels 11 to 13"},
+      {{1, 2, 5}, "levels 1 to 2 and 5"},
+      {{11, 12, 51, 52, 90}, "levels 11 to 12, 51 to 52 and 90"},
+  };
+  for (const auto& [levels, text] : cases) EXPECT_EQ(KitchenLauncher::describeLevels(levels), text);
 }
 
 TEST(KitchenLauncher, TheRestaurantNumberFollowsTheMapsOrder) {

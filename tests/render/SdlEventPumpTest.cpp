@@ -93,5 +93,25 @@ TEST_F(SdlEventPumpTest, EscapeIsTheBackKeyAndFocusIsPauseAndResume) {
   EXPECT_TRUE(pump());  // asked once, it stays asked
 }
 
+// F11 covers the screen and back; the drawing keeps the portrait letterbox and the window keeps
+// the size it will return to (the one worth remembering).
+TEST_F(SdlEventPumpTest, F11SwitchesFullScreenInAndOut) {
+  const Vec2 windowed = frontend->windowedSize();
+  frontend->simulate(Frontend::Input::Fullscreen);
+  pump();
+  if (!frontend->fullscreen()) GTEST_SKIP() << "this video driver has no full screen";
+  EXPECT_EQ(frontend->windowedSize(), windowed);
+  const Viewport view = frontend->viewport();
+  EXPECT_NEAR(view.width() / view.height(), Viewport::kDesignWidth / Viewport::kDesignHeight, 0.01f);
+  EXPECT_TRUE(view.left() >= 0.0f && view.top() >= 0.0f);
+  EXPECT_LE(view.width(), static_cast<float>(view.pixelWidth()) + 0.5f);
+
+  frontend->simulate(Frontend::Input::Fullscreen);
+  pump();
+  EXPECT_FALSE(frontend->fullscreen());
+  EXPECT_EQ(frontend->windowedSize(), windowed);
+  EXPECT_EQ(counter->taps, 0);  // a key is no tap
+}
+
 }  // namespace
 }  // namespace engine

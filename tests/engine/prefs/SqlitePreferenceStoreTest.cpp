@@ -177,6 +177,106 @@ TEST(SqlitePreferenceStoreTest, UnusableFolderRunsInMemoryAndSaysSo) {
   EXPECT_EQ(readBytes(blocker), "a file where the folder should be");
 }
 
+// Every line logged while it lives, warnings included.
+class AllLines {
+ public:
+  AllLines()
+      : previous_(Log::setSink([this](LogLevel level, std::string_view line) {
+          (level == LogLevel::Warning ? warnings
+           : level == LogLevel::Error ? errors
+                                      : debug)
+              .emplace_back(line);
+        })) {}
+  ~AllLines() { Log::setSink(std::move(previous_)); }
+  AllLines(const AllLines&) = delete;
+  AllLines& operator=(const AllLines&) = delete;
+
+  std::vector<std::string> debug, warnings, errors;
+
+ private:
+  Log::Sink previous_;
+};
+
+// Makes a folder read-only and gives it back writable, so the temporary folder can go.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  }
+  ~ReadOnlyFolder() { fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add); }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+ private:
+  fs::path folder_;
+};
+
+// A save in a folder that cannot be written (a read-only mount, a save copied off a backup) is
+// the player's progress, not damage: it shows, changes stay in memory with a warning, and the
+// folder is left exactly as it was. Root writes through mode bits, so there the folder counts as
+// read-only through the probe alone.
+TEST(SqlitePreferenceStoreTest, ASaveThatCannotBeWrittenOpensReadOnly) {
+  struct Case {
+    const char* name;
+    bool walLeftBehind;  // the last run was killed before it could fold its WAL in
+  };
+  for (const Case& c : {Case{"closed cleanly", false}, Case{"WAL left by a killed run", true}}) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path file = dir.path() / "prefs.db";
+    if (c.walLeftBehind) {
+      TempDir live;
+      auto store = SqlitePreferenceStore::open(live.path() / "prefs.db");
+      store->setInt("coins", 120);
+      store->setString("name", "Ana");
+      for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::copy_file(live.path() / ("prefs.db" + std::string(suffix)), file.string() + suffix);
+      }
+    } else {
+      auto store = SqlitePreferenceStore::open(file);
+      store->setInt("coins", 120);
+      store->setString("name", "Ana");
+    }
+    const auto before = filesIn(dir.path());
+
+    std::unique_ptr<SqlitePreferenceStore> store;
+    AllLines log;
+    {
+      ReadOnlyFolder readOnly(dir.path());
+      SqlitePreferenceStore::WriteProbe probe = &SqlitePreferenceStore::canWrite;
+      if (SqlitePreferenceStore::canWrite(file)) probe = [](const fs::path&) { return false; };
+      store = SqlitePreferenceStore::open(file, probe);
+      EXPECT_TRUE(store->readOnly());
+      EXPECT_FALSE(store->persistent());
+      EXPECT_EQ(store->toJson(), (nlohmann::json{{"coins", 120}, {"name", "Ana"}}));
+      EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+      ASSERT_EQ(log.warnings.size(), 1u);
+      EXPECT_TRUE(contains(log.warnings[0], "changes will not be kept")) << log.warnings[0];
+
+      // A change lasts for the session; it is refused on disk with one warning, not one a write.
+      store->setInt("coins", 5);
+      store->batch([&] { store->setInt("gems", 2); });
+      EXPECT_EQ(store->getInt("coins"), 5);
+      ASSERT_EQ(log.warnings.size(), 2u);
+      EXPECT_TRUE(contains(log.warnings[1], "not saved")) << log.warnings[1];
+      store.reset();
+    }
+
+    // Nothing moved aside, nothing created, not a byte changed.
+    const auto after = filesIn(dir.path());
+    EXPECT_EQ(after.size(), before.size());
+    for (const auto& [name, bytes] : before) {
+      ASSERT_TRUE(after.count(name)) << name << " is gone";
+      // SQLite may rewrite the shared-memory index of a WAL it reads; it holds no data.
+      if (!name.ends_with("-shm")) {
+        EXPECT_TRUE(after.at(name) == bytes) << name << " changed";
+      }
+    }
+    EXPECT_EQ(SqlitePreferenceStore::open(file)->getInt("coins"), 120);
+  }
+}
+
 TEST(SqlitePreferenceStoreTest, CreatesParentFolders) {
   TempDir dir;
   const fs::path file = dir.path() / "a" / "b" / "prefs.db";
