@@ -20,13 +20,17 @@
 #include "meta/EnergyHandler.h"
 #include "meta/MapScreensHub.h"
 #include "meta/UpgradesAndLevelUI.h"
+#include "upgrades/UpgradeClickReceiver.h"
 #include "upgrades/UpgradeItems.h"
 
 namespace mapscreens {
 
 // The hub as the screens see it: answers set by the test, calls recorded.
-class FakeHub : public engine::Component, public MapScreensHub {
+class FakeHub : public engine::Component, public MapScreensHub, public UpgradeClickReceiver {
  public:
+  void clickOnItemForUpgrade(engine::GameObject& item) override {
+    if (screens) screens->clickOnItemForUpgrade(item);
+  }
   void updateBoosts() override { calls.push_back("updateBoosts"); }
   void showRecomendBoost(const std::string& key) override { calls.push_back("showRecomendBoost " + key); }
   void updateBoosterText() override {}
@@ -46,6 +50,7 @@ class FakeHub : public engine::Component, public MapScreensHub {
 
   bool allUpgraded = false;
   engine::Ref<EnergyHandler> energy;
+  engine::Ref<UpgradesAndLevelUI> screens;
   std::vector<std::string> calls;
 };
 
