@@ -1,5 +1,8 @@
 #include "kitchen/Tutorial.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/GameConstants.h"
 #include "data/SoundManager.h"
 #include "engine/base/Log.h"
@@ -91,6 +94,24 @@ const TutorialStepTable& Tutorial::stepTable() {
 
 // --- The hint overlay ------------------------------------------------------------------------
 
+void Tutorial::fitHighlight(const engine::GameObject& target) {
+  if (!(highlightPadding > 0.0f) || !bgForTutorial) return;
+  // Half the design screen: a backdrop that ran past its edge would be cut off there.
+  constexpr float kHalfWidth = 540.0f, kHalfHeight = 960.0f;
+  const engine::Vec2 scale = target.lossyScale();
+  const engine::Vec2 size = target.size();
+  float side = std::max(std::fabs(size.x * scale.x), std::fabs(size.y * scale.y)) * highlightPadding;
+  const engine::Vec2 at = target.position();
+  side = std::min({side, 2.0f * (kHalfWidth - std::fabs(at.x)), 2.0f * (kHalfHeight - std::fabs(at.y))});
+  if (!(side > 0.0f)) return;  // a target at or past the edge keeps the scene's size
+  const engine::Vec2 parentScale =
+      bgForTutorial->parent() ? bgForTutorial->parent()->lossyScale() : engine::Vec2{1.0f, 1.0f};
+  const engine::Vec2 own = bgForTutorial->localScale();
+  const float sx = std::fabs(parentScale.x * own.x), sy = std::fabs(parentScale.y * own.y);
+  if (!(sx > 0.0f) || !(sy > 0.0f)) return;
+  bgForTutorial->setSize({side / sx, side / sy});
+}
+
 void Tutorial::typeWordOnDialogueOfCharacter(const std::string& text, int positionOfBg) {
   proceed = true;
   playSound(&SoundManager::itemThrowSound);
@@ -102,7 +123,10 @@ void Tutorial::typeWordOnDialogueOfCharacter(const std::string& text, int positi
                      " set); hint \"", text, "\" not shown");
     return;
   }
-  if (bgForTutorial) bgForTutorial->setPosition(target->position());
+  if (bgForTutorial) {
+    bgForTutorial->setPosition(target->position());
+    fitHighlight(*target);
+  }
   MoveHandOnPositionAndClick(target);
   if (bgForTutorial) bgForTutorial->setActive(true);
   if (dialogueBar) dialogueBar->setActive(true);
@@ -257,6 +281,7 @@ void Tutorial::visitFields(engine::FieldVisitor& v) {
   v("dialogueBarPositions", dialogueBarPositions);
   v("bgForTutorial", bgForTutorial);
   v("handOffsetY", handOffsetY);
+  v("highlightPadding", highlightPadding);
   v("TutorialInProgress", TutorialInProgress);
   v("proceed", proceed);
 }

@@ -62,6 +62,9 @@ class Tutorial : public engine::Component {
   engine::Ref<engine::GameObject> bgForTutorial;
   // How far above its target the hand sits (world units of the scene).
   float handOffsetY = 0.6f;
+  // Above 0 the backdrop becomes a square this many times the target's longer side, made smaller
+  // where it would run past the screen's edge; 0 keeps the backdrop's scene size.
+  float highlightPadding = 0.0f;
   bool TutorialInProgress = false;
   bool proceed = false;  // the scene has shown a hint
 
@@ -71,6 +74,8 @@ class Tutorial : public engine::Component {
   engine::GameObject* tutorialTarget(int index) const;
   engine::GameObject* findObject(const std::string& path) const;
   void setTargetsTakeTaps(bool on);
+  // Sizes the backdrop around the target (see highlightPadding).
+  void fitHighlight(const engine::GameObject& target);
   void playSound(void (SoundManager::*effect)(float));
 
   std::unique_ptr<TutorialStepTable> steps_;

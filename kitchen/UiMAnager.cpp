@@ -289,6 +289,7 @@ void UiMAnager::update() {
       engine::logError("UiMAnager: loading ", operation->sceneName(), " failed: ", operation->error());
       operation.reset();
       setActive(loading, false);
+      giveConfirmationBack();
     } else if (operation->isDone()) {
       operation.reset();
     }
@@ -303,6 +304,19 @@ void UiMAnager::update() {
   playSound(&SoundManager::buttonSound);
   playSound(&SoundManager::popUpSound);
   openDialog(energyDialogue.get(), 1.2f, 0.2f, true);
+}
+
+void UiMAnager::giveConfirmationBack() {
+  if (!confirmed_) return;
+  confirmed_ = false;
+  engine::GameObject* energy = energyDialogue.get();
+  if (!energy || !energy->activeInHierarchy()) return;
+  // The quit or restart led nowhere: the confirmation stands again, its answers working, and the
+  // level stays frozen under it as before the answer.
+  engine::logError("UiMAnager: the kitchen could not be left; the confirmation is open again");
+  setPhase(energy, Phase::Open);
+  disableTopUI();
+  world().setTimeScale(0.0f);
 }
 
 // --- Scene changes ---------------------------------------------------------------------------

@@ -203,6 +203,8 @@ class UiMAnager : public engine::Component {
   void openDialog(engine::GameObject* dialog, float peak, float duration, bool freeze);
   // The first control of a dialog that is not already closing: marks it closing.
   bool beginClosing(engine::GameObject* dialog, const char* control);
+  // A confirmed quit or restart whose scene could not be loaded: the confirmation works again.
+  void giveConfirmationBack();
   // A closing control of a dialog that may be absent: claims it (false when it is already closing),
   // resumes the game and plays the control's sounds.
   bool closingControl(engine::GameObject* dialog, const char* control);

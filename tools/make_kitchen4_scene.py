@@ -108,7 +108,8 @@ def button(name, position, sprite, size, calls, caption=None, font=48, active=Tr
 
 
 def wide(name, position, colour, caption, calls, active=True):
-    return button(name, position, C + "button_wide_" + colour, (360, 130), calls, caption, 46, active)
+    # Two-word captions ("NO, THANKS", "NOT REALLY") stay on one line at this size.
+    return button(name, position, C + "button_wide_" + colour, (360, 130), calls, caption, 40, active)
 
 
 def levels(stem):
@@ -156,7 +157,7 @@ STOVE_UNLOCK = [0, 1, 2]  # "UNLOCK_TABLE_4_EGG_STOVE_" needed; the stove upgrad
 
 PLATE_Y = -440
 PLATE_SCALE = 0.85
-PLATE_X = [-392, -102, 188]
+PLATE_X = [-380, -95, 190]  # the first stand's rim clear of the screen's left edge
 PLATE_UNLOCK = [0, 1, 2]  # "UNLOCK_TABLE_1_EGG_PLATES_" needed
 
 MACHINE_POS = (420, -175)
@@ -167,7 +168,8 @@ HOLDER_UNLOCK = [0, 2]    # "UPGRADE_TABLE_4_COFFEE_MACHINE_" needed; the machin
 SHELF_Y = -810
 SHELF_BOARD_Y = -885
 BIN_POS = (458, -790)
-BAR_Y = -645              # where the tutorial's dialogue bar shows (between plates and shelf)
+BAR_Y = 85                # where the tutorial's dialogue bar shows: over the counter's front, clear of
+                          # every hint target and of the hand above it
 
 # Shelf, left to right in the order the tutorial introduces them.
 SHELF_ITEMS = [
@@ -179,8 +181,9 @@ SHELF_ITEMS = [
     ("T4 Sprinkles", "Table4_BlueBerries", T4 + "shelf_sprinkles_bowl", T4 + "topping_sprinkles_in_plate"),
     ("T4 Strawberry", "Table4_Strawberry", T4 + "shelf_strawberry_bowl", T4 + "topping_strawberry_in_plate"),
 ]
-SHELF_X0 = -465
-SHELF_STEP = 155
+SHELF_X0 = -440           # far enough from the edge for the tutorial's backdrop around the egg bowl
+SHELF_STEP = 148
+
 BOWL_SIZE = (150, 125)
 
 # Customers: body, male voice.
@@ -562,13 +565,14 @@ def tutorial():
         "dialogueBarPositions": ["Bar Rest Left", "Bar Rest Right", "Bar Shown"],
         "bgForTutorial": "Highlight",
         "handOffsetY": 100.0,
+        "highlightPadding": 1.3,
     }
     # The first child is the highlight: it shows exactly while a hint does.
     return obj("Tutorial", components=[comp], children=[
         obj("Highlight", (0, 0), (340, 340), [deco(C + "tutorial_highlight")], active=False),
         obj("Hand", (0, 0), (150, 180), [deco(C + "tutorial_hand")], active=False),
-        obj("Bar", (-1600, BAR_Y), (1000, 200), [deco(C + "tutorial_bar")], [
-            obj("Text", (80, 0), (740, 150), [text("", 46, (0.36, 0.23, 0.16), True, 3)]),
+        obj("Bar", (-1600, BAR_Y), (1000, 160), [deco(C + "tutorial_bar")], [
+            obj("Text", (80, 0), (740, 120), [text("", 44, (0.36, 0.23, 0.16), True, 3)]),
         ], active=False),
         obj("Bar Rest Left", (-1600, BAR_Y), (10, 10)),
         obj("Bar Rest Right", (1600, BAR_Y), (10, 10)),
@@ -632,12 +636,12 @@ def warning_dialog():
         obj("Picture", (0, 60), (96, 96), [deco(C + "icon_customers")]),                           # 3
         obj("Price", (-250, -90), (200, 80), [deco(C + "hud_panel")], [                            # 4
             obj("Gem", (-60, 0), (64, 64), [deco(C + "icon_gem")]),
-            label("Value", "30", (30, 0), (110, 60), 40)]),
+            label("Value", "30", (30, 0), (110, 60), 40, INK)]),
         wide("No Button", (-190, -250), "red", "NO, THANKS",                                       # 5
              [call(UI_COMPONENT, "clickOnNoButtonOdWarningDialogue")]),
         wide("Buy Button", (190, -250), "blue", "SHOP", [call(UI_COMPONENT, "clickOnBuyButtonOfWarningDialogue")]),
         button("Watch Ad Button", (140, -90), C + "button_wide_watch_ad", (360, 130),              # 7
-               [call(UI_COMPONENT, "ShowAd")], None, children=[label("Label", "CONTINUE", (50, 6), (220, 100), 40)]),
+               [call(UI_COMPONENT, "ShowAd")], None, children=[label("Label", "CONTINUE", (50, 6), (220, 100), 34)]),
         obj("Free Button", (140, -90), (360, 130), [deco(C + "button_wide_green")], [              # 8
             label("Label", "FREE", (0, 6), (300, 100), 44)], active=False),
         obj("Remaining", (300, -40), (96, 96), [deco(C + "icon_star")], active=False),
@@ -721,15 +725,25 @@ def shop_dialog():
     return overlay("Shop Overlay", dialog)
 
 
+# The level-end code leaves the completed dialog at scale 1.3; its panel is scaled back so the
+# dialog shows at its design size and fits the screen.
+COMPLETE_SETTLED_SCALE = 1.3
+REWARD_ROWS = [("Coins Row", C + "icon_coin", "COINS"), ("Gems Row", C + "icon_gem", "GEMS"),
+               ("Key Row", C + "icon_key", "KEY"), ("Combo Row", C + "icon_star", "COMBO BONUS")]
+
+
+def reward_row(name, position, icon, caption, active=True):
+    """A row of the level-end dialogs: icon, caption, and the value its code writes."""
+    return obj(name, position, (700, 130), [deco(C + "dialog_row")], [
+        obj("Icon", (-280, 0), (96, 96), [deco(icon)]),
+        label("Caption", caption, (-60, 0), (300, 80), 32, INK, alignment=3),
+        label("Value", "0", (200, 0), (220, 90), 56, INK, alignment=5),
+    ], active=active)
+
+
 def level_complete_dialog():
-    me_rows = []
-    rows = [("Coins Row", C + "icon_coin", "Value"), ("Gems Row", C + "icon_gem", "Value"),
-            ("Key Row", C + "icon_key", "Value"), ("Combo Row", C + "icon_star", "Value")]
-    for i, (name, icon, value) in enumerate(rows):
-        me_rows.append(obj(name, (0, 170 - 140 * i), (700, 130), [deco(C + "dialog_row")], [
-            obj("Icon", (-250, 0), (96, 96), [deco(icon)]),
-            label(value, "0", (90, 0), (400, 90), 56, (0.36, 0.23, 0.16)),
-        ], active=False))
+    rows = [reward_row(name, (0, 170 - 140 * i), icon, caption, active=False)
+            for i, (name, icon, caption) in enumerate(REWARD_ROWS)]
     stars = [obj("Star %d" % (i + 1), (-230 + 230 * i, 400 + (40 if i == 1 else 0)), (220, 220),
                  [deco(C + "star_big_filled"), {"type": "ParticleEffect"}], active=False) for i in range(3)]
     buttons = [
@@ -737,18 +751,24 @@ def level_complete_dialog():
                active=False),
         button("Double Coins Button", (-160, -420), C + "button_wide_watch_ad", (360, 130),
                [call(END_COMPONENT, "DoubleCoins")], None, active=False,
-               children=[label("Label", "2X COINS", (50, 6), (220, 100), 40)]),
+               children=[label("Label", "2X COINS", (50, 6), (220, 100), 34)]),
         button("Replay Button", (-330, -560), C + "button_retry", (140, 140), [call(END_COMPONENT, "clickOnReplay")],
                active=False),
         button("Home Button", (330, -560), C + "button_home", (140, 140), [call(END_COMPONENT, "clickOnHome")],
                active=False),
     ]
-    dialog = panel("Complete", C + "dialog_panel_large", (900, 1200), "LEVEL COMPLETE!", [
+    size = (900, 1200)
+    # The sunburst shines behind the ribbon and its title, so it comes first.
+    content = [
         obj("Sunburst", (0, 420), (600, 600), [deco(C + "dialog_sunburst")]),
+        obj("Ribbon", (0, size[1] / 2 - 20), (760, 170), [deco(C + "dialog_ribbon_green")], [
+            label("Title", "LEVEL COMPLETE!", (0, 10), (600, 90), 56)]),
     ] + stars + [
-        label("Level", "Level 1 - 1", (0, 270), (700, 80), 52, (0.36, 0.23, 0.16)),
-    ] + me_rows + buttons + [obj("Next Button Place", (0, -420), (10, 10))], ribbon="dialog_ribbon_green")
-    dialog["scale"] = [0.77, 0.77]
+        label("Level", "Level 1 - 1", (0, 270), (700, 80), 52, INK),
+    ] + rows + buttons + [obj("Next Button Place", (0, -420), (10, 10))]
+    panel_obj = obj("Panel", (0, 0), size, [image(C + "dialog_panel_large")], content,
+                    scale=round(1 / COMPLETE_SETTLED_SCALE, 4))
+    dialog = obj("Complete", (0, 0), (size[0], size[1]), children=[panel_obj], active=False)
     return overlay("Complete Overlay", dialog)
 
 
@@ -759,9 +779,7 @@ def level_fail_dialog():
         label("Reached", "0", (-20, 200), (160, 90), 60, (0.36, 0.23, 0.16)),
         label("Target", "/0", (130, 200), (180, 90), 60, (0.36, 0.23, 0.16)),
         obj("Side Target", (0, 60), (96, 96), [deco(SIDE_ICONS[1], enabled=False)]),
-        obj("Coins", (0, -80), (700, 130), [deco(C + "dialog_row")], [
-            obj("Icon", (-250, 0), (96, 96), [deco(C + "icon_coin")]),
-            label("Value", "0", (90, 0), (400, 90), 56, (0.36, 0.23, 0.16))]),
+        reward_row("Coins", (0, -80), C + "icon_coin", "COINS"),
         button("Replay Button", (-160, -360), C + "button_retry", (140, 140), [call(END_COMPONENT, "clickOnReplay")]),
         button("Home Button", (160, -360), C + "button_home", (140, 140), [call(END_COMPONENT, "clickOnHome")]),
     ])
@@ -788,7 +806,7 @@ def loading():
     return obj("Loading", (0, 0), (1080, 1920), [image(C + "loading_background")], [
         obj("Bar", (0, -600), (720, 64), [deco(C + "loading_bar_frame")], [
             obj("Fill", (0, 0), (696, 40), [deco(C + "loading_bar_fill", fillMethod=1, fillOrigin=0, fillAmount=0)])]),
-        label("Tip", TIPS[0], (0, -720), (900, 160), 42, WHITE),
+        label("Tip", TIPS[0], (0, -720), (900, 160), 42, INK),
     ], active=False)
 
 
@@ -825,13 +843,14 @@ def canvas():
         "remainingImg": dialog_path("Warning Overlay", "Warning/Body/Remaining"),
         "proceedbtnogwarningfialogue": dialog_path("Warning Overlay", "Warning/Body/Free Button/Label#Text"),
     }
-    complete = dialog_path("Complete Overlay", "Complete")
+    complete_dialog = dialog_path("Complete Overlay", "Complete")
+    complete = complete_dialog + "/Panel"
     fail = dialog_path("Fail Overlay", "Fail")
     end = {
         "type": "GameComplete",
         "table": TABLE,
         "noRewardPrefab": DIALOGS + "/No Reward Notice",
-        "levelCompleteDialogue": complete,
+        "levelCompleteDialogue": complete_dialog,
         "levelFailDialogue": fail,
         "combinationOfReward": [complete + "/" + r for r in ["Coins Row", "Gems Row", "Key Row", "Combo Row"]],
         "nextButtons": [complete + "/" + b for b in ["Next Button", "Double Coins Button", "Replay Button",
