@@ -102,17 +102,18 @@ def counter(name, x, icon, calls=None):
     comps = [image(M + "counter_bar"), {"type": "Animator"}]
     if calls:
         comps.append({"type": "Button", "onClick": {"calls": calls}})
-    return obj(name, (x, 880), (300, 90), comps, [
-        obj("Icon", (-105, 0), (80, 80), [deco(C + icon)]),
-        obj("Counter", (20, 0), (180, 70), children=[label("Figure", "0", (0, 0), (180, 70), 44, WHITE)]),
+    return obj(name, (x, 880), (240, 90), comps, [
+        obj("Icon", (-80, 0), (76, 76), [deco(C + icon)]),
+        obj("Counter", (20, 0), (150, 70), children=[label("Figure", "0", (0, 0), (150, 70), 42, WHITE)]),
     ])
 
 
 def top_bar():
     return obj("Top Bar", (0, 0), (1080, 1920), children=[
-        counter("Coins", -360, "icon_coin"),
-        counter("Gems", -40, "icon_gem", [call(UI, "openShopDialogue")]),
-        counter("Energy", 280, "icon_energy", [call(ENERGY, "clickOnBuyEnergyDialogue")]),
+        # The map's keys badge holds the top left corner.
+        counter("Coins", -110, "icon_coin"),
+        counter("Gems", 150, "icon_gem", [call(UI, "openShopDialogue")]),
+        counter("Energy", 410, "icon_energy", [call(ENERGY, "clickOnBuyEnergyDialogue")]),
     ])
 
 
@@ -146,7 +147,7 @@ def upgrade_button(class_name, position):
     picture = M + "upgrade_" + fam
     item = {
         "type": class_name,
-        "upgradeItemsManager": "P:Upgrade Manager#UpgradeItemsManager",
+        "upgradeItemsManager": "P:Upgrade Windows/Upgrade Manager#UpgradeItemsManager",
         "upgradeImages": [picture, picture, picture],
         "differentButtons": [M + "price_plate_locked", M + "price_plate_normal", M + "price_plate_affordable"],
         "finishUpgradeImage": "Done#Image",
@@ -193,8 +194,13 @@ def upgrade_window(index, table):
 
 def upgrade_windows():
     # Restaurant index n (0..3) is restaurant n + 1; the windows are in that order.
+    # The register of the buttons is only called, never updated, so it may sit here while hidden.
+    manager = obj("Upgrade Manager", (0, 0), (10, 10), [{
+        "type": "UpgradeItemsManager",
+        "upgradeItems": ["P:Upgrade Windows/Window %d/Content/%s#%s" % (i + 1, name, name)
+                         for i in range(4) for name in upgrade_classes(i + 1)]}])
     return obj("Upgrade Windows", (0, 0), (1080, 1920), [image(C + "dialog_dim")],
-               [upgrade_window(i, i + 1) for i in range(4)], active=False)
+               [manager] + [upgrade_window(i, i + 1) for i in range(4)], active=False)
 
 
 def target_screen():
@@ -421,15 +427,11 @@ def map_screens(parts):
         "Ads_Consent_Dailogue_info_text": "Map Notices/Ads Holder/Ads Offer/Message#Text",
         "Confeti": "Confetti#ParticleEffect",
     }
-    manager = obj("Upgrade Manager", (0, 0), (10, 10), [{
-        "type": "UpgradeItemsManager",
-        "upgradeItems": ["P:Upgrade Windows/Window %d/Content/%s#%s" % (i + 1, name, name)
-                         for i in range(4) for name in upgrade_classes(i + 1)]}])
     # Later children draw over earlier ones: the counters, then the windows, then the dialogs.
     children = [{"template": name} for name in parts] + [
-        manager, obj("Confetti", (0, 300), (1080, 800), [{"type": "ParticleEffect", "playOnAwake": False}],
+        obj("Confetti", (0, 300), (1080, 800), [{"type": "ParticleEffect", "playOnAwake": False}],
                      active=False)]
-    children.insert(len(children) - 2, tutorial())
+    children.insert(len(children) - 1, tutorial())
     return obj("Map Screens", (0, 0), (1080, 1920), [controller], children)
 
 

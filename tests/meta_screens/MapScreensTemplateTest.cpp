@@ -36,7 +36,8 @@ class MapScreensTemplateTest : public ::testing::Test {
     hub->screens = ui;
     hub->energy = energy;
     ui->levelAndUpgradeManager = hub;
-    t.component<UpgradeItemsManager>("/Map Screens/Upgrade Manager")->levelAndUpgradeManager = hub;
+    t.component<UpgradeItemsManager>("/Map Screens/Upgrade Windows/Upgrade Manager")->levelAndUpgradeManager =
+        hub;
     t.advance(0.5);
   }
   engine::GameObject* find(const std::string& path) { return t.find("/Map Screens/" + path); }
@@ -60,7 +61,7 @@ TEST_F(MapScreensTemplateTest, EveryLinkResolvesAndTheWindowsHoldAllUpgradeButto
   EXPECT_EQ(ui->upgradeWindows.size(), 4u);
   EXPECT_EQ(ui->textOfInformation.size(), 7u);
   for (const auto& text : ui->textOfInformation) EXPECT_TRUE(text);
-  auto* manager = t.component<UpgradeItemsManager>("/Map Screens/Upgrade Manager");
+  auto* manager = t.component<UpgradeItemsManager>("/Map Screens/Upgrade Windows/Upgrade Manager");
   ASSERT_TRUE(manager);
   EXPECT_EQ(manager->upgradeItems.size(), 62u);
   for (const auto& item : manager->upgradeItems) EXPECT_TRUE(item && item->upgradeItemsManager == manager);
