@@ -47,10 +47,6 @@ void Component::setEnabled(bool enabled) {
   }
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroying_ && gameObject_ && gameObject_->activeInHierarchy();
-}
-
 RoutineHandle Component::startRoutine(Routine routine) {
   if (!gameObject_ || destroying_ || !gameObject_->activeInHierarchy()) {
     logError("routine not started: ", gameObject_ ? gameObject_->path() : std::string("?"),

@@ -59,6 +59,9 @@ class Component : public Object {
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
   bool destroying() const { return destroying_; }
+  // The registered execution order of the component's class (lower runs first; 0 when the class
+  // is not registered), fixed when the component is attached.
+  int executionOrder() const { return executionOrder_; }
 
   template <class T>
   T* getComponent() const;
@@ -89,6 +92,7 @@ class Component : public Object {
   friend class World;
 
   GameObject* gameObject_ = nullptr;
+  int executionOrder_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -99,5 +103,5 @@ class Component : public Object {
 
 }  // namespace engine
 
-// GameObject.h defines Component::getComponent once both classes are complete.
+// GameObject.h defines Component::getComponent and isActiveAndEnabled once both classes are complete.
 #include "engine/core/GameObject.h"

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeindex>
 
 #include "engine/base/Log.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -12,17 +14,20 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->activeSelf_) return false;
-  }
-  return true;
+void GameObject::refreshActiveInHierarchy() {
+  const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  // Descendants depend on this flag alone: when it holds, so do theirs.
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (auto& child : children_) child->refreshActiveInHierarchy();
 }
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  // The flags are right before any hook runs: hooks may look at them or change them again.
+  refreshActiveInHierarchy();
   propagateActivation(wasActive);
 }
 
@@ -82,6 +87,7 @@ GameObject* GameObject::child(std::size_t index) const {
 GameObject& GameObject::createChild(std::string name) {
   auto object = std::make_unique<GameObject>(*world_, std::move(name));
   object->parent_ = this;
+  object->activeInHierarchy_ = activeInHierarchy_;
   GameObject& ref = *object;
   children_.push_back(std::move(object));
   world_->markOrderDirty();
@@ -109,6 +115,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
   siblings.erase(it);
   parent_ = newParent;
   newParent->children_.push_back(std::move(self));
+  refreshActiveInHierarchy();
 
   if (keepWorldPosition) {
     const Vec2 ps = newParent->lossyScale();
@@ -225,6 +232,8 @@ bool GameObject::containsWorldPoint(Vec2 world) const {
 
 Component& GameObject::attachUnawoken(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
+  // Looked up once here, where the component's class is final, so ordering a frame needs no lookup.
+  component->executionOrder_ = ComponentRegistry::executionOrder(std::type_index(typeid(*component)));
   Component& ref = *component;
   components_.push_back(std::move(component));
   world_->markOrderDirty();

@@ -31,7 +31,9 @@ class GameObject final : public Object {
 
   // Activation.
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // This object and every ancestor active. Kept up to date on every change of an active flag or
+  // of the tree, so asking is free.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool active);
 
   // Hierarchy. Children are owned by their parent, in order; the last child draws on top.
@@ -104,6 +106,9 @@ class GameObject final : public Object {
   friend class Component;
 
   void propagateActivation(bool wasActive);
+  // Recomputes the kept activeInHierarchy flag of this object from its own flag and its parent's,
+  // and of its subtree where it changed.
+  void refreshActiveInHierarchy();
   void activateComponents();
   void deactivateComponents();
   void markDestroying();
@@ -114,6 +119,7 @@ class GameObject final : public Object {
   std::string name_;
   std::string tag_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroying_ = false;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
@@ -180,6 +186,11 @@ T* GameObject::getComponentInParent() const {
     if (T* t = o->getComponent<T>()) return t;
   }
   return nullptr;
+}
+
+// Inline: the frame loop asks it twice per component and frame.
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroying_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
 template <class T>

@@ -11,15 +11,8 @@ namespace engine {
 namespace {
 // The scheduler whose routine is being resumed; the wait awaiters report to it.
 thread_local Scheduler* activeScheduler = nullptr;
-// True for an owner that is gone or will be freed at the end of this frame.
-bool ownerGone(const Object* owner) {
-  if (!owner) return true;
-  if (const auto* c = dynamic_cast<const Component*>(owner)) {
-    return c->destroying() || c->gameObject().destroying();
-  }
-  if (const auto* o = dynamic_cast<const GameObject*>(owner)) return o->destroying();
-  return false;
-}
+// True for a component that is gone or will be freed at the end of this frame.
+bool componentGone(const Component* c) { return !c || c->destroying() || c->gameObject().destroying(); }
 
 }  // namespace
 
@@ -40,6 +33,9 @@ struct Scheduler::Task {
   // Delayed call state.
   const Object* callOwner = nullptr;
   Ref<Object> callOwnerRef;
+  // The owner's kind, found once when the call is made.
+  const Component* callOwnerComponent = nullptr;
+  const GameObject* callOwnerObject = nullptr;
   bool hasOwner = false;
   std::string name;
   std::function<void()> action;
@@ -166,6 +162,8 @@ CallHandle Scheduler::invoke(Object* owner, std::string name, double delay, std:
   task->seq = nextSeq_++;
   task->callOwner = owner;
   task->callOwnerRef = Ref<Object>(owner);
+  task->callOwnerComponent = dynamic_cast<const Component*>(owner);
+  task->callOwnerObject = dynamic_cast<const GameObject*>(owner);
   task->hasOwner = owner != nullptr;
   task->name = std::move(name);
   task->action = std::move(action);
@@ -229,54 +227,76 @@ bool Scheduler::due(const Task& task) const {
   return false;
 }
 
+bool Scheduler::ownerGone(const Task& task) {
+  if (task.isRoutine) return task.routineOwner && componentGone(task.routineOwnerRef.get());
+  if (!task.hasOwner) return false;
+  if (!task.callOwnerRef.get()) return true;
+  if (task.callOwnerComponent) return componentGone(task.callOwnerComponent);
+  return task.callOwnerObject && task.callOwnerObject->destroying();
+}
+
+Scheduler::Task* Scheduler::findTask(std::uint64_t id, std::size_t hint) const {
+  // Tasks are only erased by the sweep at the end of a tick, so the index noted when the tick
+  // began still holds, unless a tick ran inside this one.
+  if (hint < tasks_.size() && tasks_[hint]->id == id) return tasks_[hint].get();
+  auto it = std::find_if(tasks_.begin(), tasks_.end(), [&](auto& t) { return t->id == id; });
+  return it == tasks_.end() ? nullptr : it->get();
+}
+
 void Scheduler::tick() {
-  struct DueEntry {
-    double due;
-    std::uint64_t seq;
-    std::uint64_t id;
-  };
-  std::vector<DueEntry> ready;
-  for (auto& t : tasks_) {
-    if (t->isRoutine && !t->finished && t->routineOwner && ownerGone(t->routineOwnerRef.get())) {
-      destroyTask(*t);
+  // Taken from the member and handed back, so a frame allocates nothing once it has grown, and a
+  // tick run from inside a routine gets a list of its own.
+  std::vector<DueEntry> ready = std::move(ready_);
+  ready.clear();
+  for (std::size_t i = 0; i < tasks_.size(); ++i) {
+    Task& t = *tasks_[i];
+    if (!t.finished && ownerGone(t)) {
+      destroyTask(t);
       continue;
     }
-    if (!t->isRoutine && t->hasOwner && ownerGone(t->callOwnerRef.get())) {
-      destroyTask(*t);
-      continue;
-    }
-    if (due(*t)) ready.push_back({dueTime(*t), t->seq, t->id});
+    if (due(t)) ready.push_back({dueTime(t), t.seq, t.id, i});
   }
   std::sort(ready.begin(), ready.end(), [](const DueEntry& a, const DueEntry& b) {
     return a.due != b.due ? a.due < b.due : a.seq < b.seq;
   });
   for (const DueEntry& entry : ready) {
     // Earlier steps may have stopped or added tasks; look the task up again.
-    auto it = std::find_if(tasks_.begin(), tasks_.end(), [&](auto& t) { return t->id == entry.id; });
-    if (it == tasks_.end() || (*it)->finished) continue;
-    Task& task = **it;
+    Task* found = findTask(entry.id, entry.index);
+    if (!found || found->finished) continue;
+    Task& task = *found;
+    if (ownerGone(task)) {
+      destroyTask(task);
+      continue;
+    }
     if (task.isRoutine) {
-      if (task.routineOwner && ownerGone(task.routineOwnerRef.get())) {
-        destroyTask(task);
-        continue;
-      }
       resume(task);
+      continue;
+    }
+    // The call may cancel itself, which clears task.action: it runs from here, and a repeating
+    // call gets it back afterwards.
+    std::function<void()> action = std::move(task.action);
+    task.action = nullptr;
+    if (task.repeat > 0.0) {
+      task.startedAt += task.wait.seconds;
+      task.wait.seconds = task.repeat;
+      task.startedFrame = time_.frameCount();
+      struct GiveBack {
+        Scheduler& scheduler;
+        const DueEntry& entry;
+        std::function<void()>& action;
+        ~GiveBack() {
+          Task* again = scheduler.findTask(entry.id, entry.index);
+          if (again && !again->finished && !again->action) again->action = std::move(action);
+        }
+      } giveBack{*this, entry, action};
+      if (action) action();
     } else {
-      if (task.hasOwner && ownerGone(task.callOwnerRef.get())) {
-        destroyTask(task);
-        continue;
-      }
-      auto action = task.action;  // the call may cancel itself
-      if (task.repeat > 0.0) {
-        task.startedAt += task.wait.seconds;
-        task.wait.seconds = task.repeat;
-        task.startedFrame = time_.frameCount();
-      } else {
-        destroyTask(task);
-      }
+      destroyTask(task);
       if (action) action();
     }
   }
+  ready.clear();
+  ready_ = std::move(ready);
   sweep();
 }
 

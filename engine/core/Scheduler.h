@@ -63,6 +63,15 @@ class Scheduler {
 
  private:
   struct Task;
+  // A task whose wait is over this frame, with its sort keys and where it sat in tasks_.
+  struct DueEntry {
+    double due;
+    std::uint64_t seq;
+    std::uint64_t id;
+    std::size_t index;
+  };
+  Task* findTask(std::uint64_t id, std::size_t hint) const;
+  static bool ownerGone(const Task& task);
   bool due(const Task& task) const;
   double dueTime(const Task& task) const;
   void resume(Task& task);
@@ -71,6 +80,7 @@ class Scheduler {
 
   const Time& time_;
   std::vector<std::unique_ptr<Task>> tasks_;
+  std::vector<DueEntry> ready_;  // kept for its capacity
   std::uint64_t nextId_ = 1;
   std::uint64_t nextSeq_ = 1;
   Task* running_ = nullptr;

@@ -1,10 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <typeindex>
+#include <utility>
 
 #include "engine/base/Log.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldCopy.h"
 
 namespace engine {
@@ -62,27 +61,41 @@ void World::sortSystems() {
                    [](const auto& a, const auto& b) { return a->priority() < b->priority(); });
 }
 
-void World::rebuildOrder() {
-  order_.clear();
-  auto collect = [this](auto& self, GameObject& object) -> void {
-    if (!object.activeSelf_ || object.destroying_) return;
-    for (auto& c : object.components_) {
-      if (!c->destroying_) order_.push_back(c.get());
+void World::collectOrder(GameObject& object) {
+  if (!object.activeSelf_ || object.destroying_) return;
+  for (auto& c : object.components_) {
+    if (!c->destroying_) {
+      orderEntries_.push_back(
+          {c->executionOrder_, static_cast<std::uint32_t>(orderEntries_.size()), c.get()});
     }
-    for (auto& child : object.children_) self(self, *child);
+  }
+  for (auto& child : object.children_) collectOrder(*child);
+}
+
+void World::rebuildOrder() {
+  orderEntries_.clear();
+  collectOrder(*persistentRoot_);
+  collectOrder(*sceneRoot_);
+  // Scene order breaks ties, so an unstable sort (which needs no buffer) gives the stable order.
+  const auto before = [](const OrderEntry& a, const OrderEntry& b) {
+    return a.executionOrder != b.executionOrder ? a.executionOrder < b.executionOrder
+                                                : a.sceneIndex < b.sceneIndex;
   };
-  collect(collect, *persistentRoot_);
-  collect(collect, *sceneRoot_);
-  std::stable_sort(order_.begin(), order_.end(), [](Component* a, Component* b) {
-    return ComponentRegistry::executionOrder(std::type_index(typeid(*a))) <
-           ComponentRegistry::executionOrder(std::type_index(typeid(*b)));
-  });
+  if (!std::is_sorted(orderEntries_.begin(), orderEntries_.end(), before)) {
+    std::sort(orderEntries_.begin(), orderEntries_.end(), before);
+  }
+  if (runningOrder_ == &orders_[currentOrder_]) currentOrder_ = 1 - currentOrder_;
+  std::vector<Component*>& order = orders_[currentOrder_];
+  order.clear();
+  for (const OrderEntry& e : orderEntries_) order.push_back(e.component);
   orderDirty_ = false;
+  orderNeedsStart_ = true;
+  ++orderBuilds_;
 }
 
 const std::vector<Component*>& World::updateOrder() {
   if (orderDirty_) rebuildOrder();
-  return order_;
+  return orders_[currentOrder_];
 }
 
 void World::tick(float realSeconds) {
@@ -90,21 +103,33 @@ void World::tick(float realSeconds) {
   for (auto& s : systems_) s->beforeUpdate(*this);
 
   const std::uint64_t generation = sceneGeneration_;
-  updateOrder();
   // Components are freed only by the sweep below (or a scene clear, which ends the loop), so the
-  // pointers in order_ stay valid while it runs.
-  const std::vector<Component*> order = order_;
-  for (Component* c : order) {
-    if (sceneGeneration_ != generation) break;
-    if (!c->started_ && c->isActiveAndEnabled()) {
-      c->started_ = true;
-      c->start();
+  // pointers in the order stay valid while it runs. Hooks may change the tree: the order is the
+  // one of the frame's start, and a rebuild goes to the other buffer.
+  const std::vector<Component*>& order = updateOrder();
+  const std::vector<Component*>* outerOrder = std::exchange(runningOrder_, &order);
+  // Once every component of an order has started, the start pass has nothing to do until the
+  // order is rebuilt (a component never becomes unstarted again).
+  if (orderNeedsStart_) {
+    const std::uint64_t builds = orderBuilds_;
+    bool unstarted = false;
+    for (Component* c : order) {
+      if (sceneGeneration_ != generation) break;
+      if (c->started_) continue;
+      if (c->isActiveAndEnabled()) {
+        c->started_ = true;
+        c->start();
+      } else {
+        unstarted = true;
+      }
     }
+    if (builds == orderBuilds_ && sceneGeneration_ == generation) orderNeedsStart_ = unstarted;
   }
   for (Component* c : order) {
     if (sceneGeneration_ != generation) break;
     if (c->started_ && c->isActiveAndEnabled()) c->update();
   }
+  runningOrder_ = outerOrder;
   scheduler_.tick();
   for (auto& s : systems_) s->afterUpdate(*this);
   sweepDestroyed();
@@ -162,11 +187,15 @@ void World::freeComponentNow(Component& component) {
 }
 
 void World::sweepDestroyed() {
+  // The lists are taken from the members and handed back, so a sweep allocates nothing once they
+  // have grown, and a sweep started from a hook gets lists of its own.
+  std::vector<Ref<GameObject>> objects = std::move(doomedObjects_);
+  std::vector<Ref<Component>> components = std::move(doomedComponents_);
   // onDestroy hooks may destroy further objects: sweep until nothing is left.
   for (int pass = 0; pendingDestroy_ && pass < 64; ++pass) {
     pendingDestroy_ = false;
-    std::vector<Ref<GameObject>> objects;
-    std::vector<Ref<Component>> components;
+    objects.clear();
+    components.clear();
     auto collect = [&](auto& self, GameObject& object) -> void {
       for (auto& child : object.children_) {
         if (child->destroying_) {
@@ -188,6 +217,10 @@ void World::sweepDestroyed() {
       if (GameObject* live = o.get()) freeObject(*live);
     }
   }
+  objects.clear();
+  components.clear();
+  doomedObjects_ = std::move(objects);
+  doomedComponents_ = std::move(components);
 }
 
 void World::clearScene() {

@@ -76,7 +76,8 @@ class World {
 
   // Called by objects when the hierarchy or component set changes, so the update order is rebuilt.
   void markOrderDirty() { orderDirty_ = true; }
-  // The components that get update() this frame, in execution order.
+  // The components that get update() this frame, in execution order. A rebuild while a frame runs
+  // leaves the order that frame is running over untouched.
   const std::vector<Component*>& updateOrder();
 
   // Systems, one per class.
@@ -111,8 +112,16 @@ class World {
   friend class GameObject;
   friend class Component;
 
+  // A component of the update order with its sort keys: execution order, then scene order.
+  struct OrderEntry {
+    int executionOrder;
+    std::uint32_t sceneIndex;
+    Component* component;
+  };
+
   void sortSystems();
   void rebuildOrder();
+  void collectOrder(GameObject& object);
   void freeObject(GameObject& object);
   void freeComponentNow(Component& component);
   void finishDestroy(GameObject& object);
@@ -121,7 +130,16 @@ class World {
   Scheduler scheduler_;
   std::unique_ptr<GameObject> persistentRoot_;
   std::unique_ptr<GameObject> sceneRoot_;
-  std::vector<Component*> order_;
+  // Two buffers: the frame runs over one while a rebuild asked for during it fills the other.
+  std::vector<Component*> orders_[2];
+  int currentOrder_ = 0;
+  const std::vector<Component*>* runningOrder_ = nullptr;  // the order the frame runs over
+  std::vector<OrderEntry> orderEntries_;                   // kept for its capacity
+  std::uint64_t orderBuilds_ = 0;
+  bool orderNeedsStart_ = true;  // some component of the current order has not started
+  // Kept for their capacity: the sweep's lists of what is to be freed.
+  std::vector<Ref<GameObject>> doomedObjects_;
+  std::vector<Ref<Component>> doomedComponents_;
   std::uint64_t sceneGeneration_ = 0;
   bool orderDirty_ = true;
   bool pendingDestroy_ = false;

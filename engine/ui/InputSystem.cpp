@@ -65,7 +65,8 @@ GameObject* InputSystem::hitTest(World& world, Vec2 designPoint) const {
 void InputSystem::beforeUpdate(World& world) {
   backKeyDown_ = false;
   // Handlers may queue more input; that waits for the next frame.
-  std::vector<Input> input;
+  std::vector<Input> input = std::move(dispatching_);
+  input.clear();
   input.swap(queue_);
   for (const Input& item : input) {
     if (const Tap* tap = std::get_if<Tap>(&item)) {
@@ -75,6 +76,8 @@ void InputSystem::beforeUpdate(World& world) {
       onBack_.invoke("back key");
     }
   }
+  input.clear();
+  dispatching_ = std::move(input);
 }
 
 void InputSystem::dispatchTap(World& world, Vec2 point) {
@@ -107,26 +110,31 @@ bool InputSystem::tapObject(GameObject& object) {
 
 bool InputSystem::deliver(GameObject& start, const TapEvent& event) {
   // Handlers may destroy objects, or free them outright by clearing the scene: hold weak handles.
+  // The list is the member's (handed back at the end); a tap delivered from a handler gets its own.
+  std::vector<Ref<Component>> components = std::move(handlers_);
+  bool handled = false;
   Ref<GameObject> current(&start);
   while (GameObject* object = current.get()) {
     if (object->isRoot()) break;
     Ref<GameObject> parent(object->parent());
-    std::vector<Ref<Component>> components;
+    components.clear();
     for (const auto& c : object->components()) components.emplace_back(c.get());
-    bool handled = false;
     for (const Ref<Component>& ref : components) {
       Component* c = ref.get();
       if (!c || !c->isActiveAndEnabled() || c->gameObject().destroying()) continue;
       if (c->deliverTap(event)) handled = true;
     }
-    if (handled) {
-      lastHandler_ = current;
-      return true;
-    }
+    if (handled) break;
     current = parent;
   }
-  lastHandler_.reset();
-  return false;
+  components.clear();
+  handlers_ = std::move(components);
+  if (handled) {
+    lastHandler_ = current;
+  } else {
+    lastHandler_.reset();
+  }
+  return handled;
 }
 
 }  // namespace engine

@@ -74,6 +74,9 @@ class InputSystem final : public WorldSystem {
   bool deliver(GameObject& object, const TapEvent& event);
 
   std::vector<Input> queue_;
+  // Kept for their capacity, so dispatching a tap does not allocate once they have grown.
+  std::vector<Input> dispatching_;
+  std::vector<Ref<Component>> handlers_;
   bool backKeyDown_ = false;
   EventList onBack_;
   Ref<Component> capture_;
