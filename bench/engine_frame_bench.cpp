@@ -1,11 +1,13 @@
 // One frame of a busy scene: 300 active objects with an update each, 100 running tweens of
-// mixed kinds and 50 routines waiting on game time. Goal: under 100 microseconds a frame.
+// mixed kinds and 50 routines waiting on game time. Goal: under 10 microseconds a frame, and no
+// heap allocation in a frame ("allocs" counts them per frame).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
@@ -68,7 +70,10 @@ void BM_WorldFrame(benchmark::State& state) {
   constexpr float kFrame = 1.0f / 60.0f;
   world.tick(kFrame);  // starts and first waits out of the measurement
 
+  const bench::AllocationScope frames;
   for (auto _ : state) world.tick(kFrame);
+  state.counters["allocs"] =
+      static_cast<double>(frames.allocations()) / static_cast<double>(state.iterations());
   state.counters["tweens"] = static_cast<double>(tweens.activeCount());
   state.counters["routines"] = static_cast<double>(world.scheduler().routineCount());
 }
