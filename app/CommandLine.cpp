@@ -33,7 +33,8 @@ std::optional<T> integer(const std::string& text, T low, T high) {
 std::string CommandLine::help() {
   return R"(Usage: panquette [flags]
 
-Starts the game in a window: job 1 of level 1 in its kitchen, or the job --level and --job name.
+Starts the game in a window (today job 1 of level 1 in its kitchen; the splash once the
+menus are in the build), or the job that --level and --job name.
 
   --level L           start level L (1 to 90), job 1 unless --job says otherwise
   --job J             start job J (1 to 3), of level 1 unless --level says otherwise

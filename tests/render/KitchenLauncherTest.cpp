@@ -83,7 +83,7 @@ TEST_F(KitchenLauncherTest, AnalyticsEventsGoToTheSavesFile) {
   EXPECT_NE(text.str().find(R"("event":"login")"), std::string::npos) << text.str();
 }
 
-// The refusal speaks of levels, as the player knows them, and leaves the save as it was.
+// The refusal speaks of levels, as the player knows them, and selects nothing.
 TEST_F(KitchenLauncherTest, ALevelWhoseKitchenIsNotBuiltYetIsRefusedByItsLevels) {
   GameApp game(config());
   const auto& scenes = *game.world().system<engine::SceneManager>();
