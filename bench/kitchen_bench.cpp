@@ -147,31 +147,34 @@ class KitchenRun {
 // Plays jobs back to back: a job that is over is followed by a new one.
 class Session {
  public:
-  // Opens a job when none is running; false, with the benchmark skipped, when it cannot be had.
-  bool ensureOpen(benchmark::State& state) {
-    if (run_) return true;
-    run_ = std::make_unique<KitchenRun>();
-    std::string error;
-    if (!run_->open(kLevel, kJob, error)) {
-      state.SkipWithError(error.c_str());
-      return false;
+  // Makes the bot's step before the next frame, opening a job when none is running (with the
+  // clock paused when `pauseToOpen`); false, with the benchmark skipped, when no job can be played.
+  bool prepareFrame(benchmark::State& state, bool pauseToOpen) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      if (!run_) {
+        if (pauseToOpen) state.PauseTiming();
+        const bool opened = open(state);
+        if (pauseToOpen) state.ResumeTiming();
+        if (!opened) return false;
+      }
+      const bench::AllocationScope deciding;
+      const bool playing = run_->decide(viewAllocations_);
+      if (playing) {
+        botAllocations_ += deciding.allocations();
+        return true;
+      }
+      closeJob();
     }
-    return true;
-  }
-  // The bot's step before a frame; false (and the job closed) once the job is over.
-  bool decide() {
-    if (run_->decide(viewAllocations_)) return true;
-    closeJob();
+    state.SkipWithError("a new job was over before its first frame");
     return false;
   }
-  bool isOpen() const { return run_ != nullptr; }
   KitchenRun& run() { return *run_; }
 
-  void report(benchmark::State& state, std::uint64_t frames, std::uint64_t tickAllocations,
-              std::uint64_t botAllocations) {
+  // Allocations per frame: `tickAllocations` in the frames, and the bot's own.
+  void report(benchmark::State& state, std::uint64_t frames, std::uint64_t tickAllocations) {
     const double n = frames ? static_cast<double>(frames) : 1.0;
     state.counters["tick allocs"] = static_cast<double>(tickAllocations) / n;
-    state.counters["bot allocs"] = static_cast<double>(botAllocations) / n;
+    state.counters["bot allocs"] = static_cast<double>(botAllocations_) / n;
     state.counters["view allocs"] = static_cast<double>(viewAllocations_) / n;
     if (run_) closeJob();
     state.counters["jobs"] = jobs_;
@@ -179,6 +182,14 @@ class Session {
   }
 
  private:
+  bool open(benchmark::State& state) {
+    run_ = std::make_unique<KitchenRun>();
+    std::string error;
+    if (run_->open(kLevel, kJob, error)) return true;
+    run_.reset();
+    state.SkipWithError(error.c_str());
+    return false;
+  }
   void closeJob() {
     jobs_ += 1;
     coins_ += run_->coins();
@@ -186,6 +197,7 @@ class Session {
   }
 
   std::unique_ptr<KitchenRun> run_;
+  std::uint64_t botAllocations_ = 0;
   std::uint64_t viewAllocations_ = 0;
   double jobs_ = 0;
   double coins_ = 0;
@@ -195,16 +207,8 @@ void BM_Kitchen4Tick(benchmark::State& state) {
   Session session;
   std::uint64_t frames = 0;
   std::uint64_t tickAllocations = 0;
-  std::uint64_t botAllocations = 0;
   for (auto _ : state) {
-    bool playing = false;
-    while (!playing) {
-      if (!session.ensureOpen(state)) break;
-      const bench::AllocationScope deciding;
-      playing = session.decide();
-      if (playing) botAllocations += deciding.allocations();
-    }
-    if (!playing) break;
+    if (!session.prepareFrame(state, /*pauseToOpen=*/false)) break;
     const bench::AllocationScope ticking;
     const auto begin = std::chrono::steady_clock::now();
     session.run().tick();
@@ -213,29 +217,22 @@ void BM_Kitchen4Tick(benchmark::State& state) {
     ++frames;
     state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
   }
-  session.report(state, frames, tickAllocations, botAllocations);
+  session.report(state, frames, tickAllocations);
 }
 BENCHMARK(BM_Kitchen4Tick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_Kitchen4BotFrame(benchmark::State& state) {
   Session session;
   std::uint64_t frames = 0;
+  std::uint64_t tickAllocations = 0;
   for (auto _ : state) {
-    bool playing = false;
-    while (!playing) {
-      if (!session.isOpen()) {
-        state.PauseTiming();
-        const bool opened = session.ensureOpen(state);
-        state.ResumeTiming();
-        if (!opened) break;
-      }
-      playing = session.decide();
-    }
-    if (!playing) break;
+    if (!session.prepareFrame(state, /*pauseToOpen=*/true)) break;
+    const bench::AllocationScope ticking;
     session.run().tick();
+    tickAllocations += ticking.allocations();
     ++frames;
   }
-  session.report(state, frames, 0, 0);
+  session.report(state, frames, tickAllocations);
 }
 BENCHMARK(BM_Kitchen4BotFrame)->Unit(benchmark::kMicrosecond);
 
