@@ -9,6 +9,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Singleton.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/services/JsonText.h"
 #include "engine/services/TextResources.h"
 
 engine::Ref<GameEconomy> GameEconomy::instance;
@@ -67,14 +68,13 @@ bool GameEconomy::loadLevelTable() {
     engine::logError("GameData: the level table is missing; no level can be selected");
     return false;
   }
-  nlohmann::json parsed;
-  try {
-    parsed = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::exception& e) {
-    engine::logError("GameData: the level table is not valid JSON (", e.what(),
+  engine::JsonText::Parsed read = engine::JsonText::parse(*text);
+  if (!read.value) {
+    engine::logError("GameData: the level table is not valid JSON (", read.error,
                      "); no level can be selected");
     return false;
   }
+  nlohmann::json parsed = std::move(*read.value);
   if (const std::string problem = LevelTableReader::checkRoot(parsed); !problem.empty()) {
     engine::logError("GameData: ", problem, "; no level can be selected");
     return false;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game builds on, if any are missing.
+# Installs the Debian packages the game builds on, if any are missing; --fuzz adds the fuzzing compiler.
 set -euo pipefail
 
 packages=(
@@ -9,6 +9,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
+# Optional: clang and libFuzzer for tools/fuzz.sh, only when asked (tools/install-deps.sh --fuzz).
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

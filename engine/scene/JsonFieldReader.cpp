@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/services/JsonText.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -60,9 +62,9 @@ void JsonFieldReader::visit(const char* name, int& value) {
   if (!v->is_number()) return wrongType(path, "an integer", *v);
   const double d = v->get<double>();
   if (v->is_number_float() && std::trunc(d) != d)
-    return errors_(path, "expected an integer, got " + v->dump());
+    return errors_(path, "expected an integer, got " + JsonText::brief(*v));
   if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) {
-    return errors_(path, "integer out of range: " + v->dump());
+    return errors_(path, "integer out of range: " + JsonText::brief(*v));
   }
   value = v->is_number_float() ? static_cast<int>(d) : v->get<int>();
 }
@@ -73,7 +75,7 @@ void JsonFieldReader::visit(const char* name, float& value) {
   if (!v || pass_ != Pass::Values) return;
   if (!v->is_number()) return wrongType(path, "a number", *v);
   const float f = v->get<float>();
-  if (!std::isfinite(f)) return errors_(path, "number out of range: " + v->dump());
+  if (!std::isfinite(f)) return errors_(path, "number out of range: " + JsonText::brief(*v));
   value = f;
 }
 
@@ -90,7 +92,7 @@ void JsonFieldReader::visit(const char* name, Vec2& value) {
   const json* v = lookup(name, path);
   if (!v || pass_ != Pass::Values) return;
   float xy[2];
-  if (!readNumbers(*v, 2, 2, xy)) return errors_(path, "expected [x, y], got " + v->dump());
+  if (!readNumbers(*v, 2, 2, xy)) return errors_(path, "expected [x, y], got " + JsonText::brief(*v));
   value = {xy[0], xy[1]};
 }
 
@@ -100,7 +102,7 @@ void JsonFieldReader::visit(const char* name, Color& value) {
   if (!v || pass_ != Pass::Values) return;
   float rgba[4] = {0, 0, 0, 1};
   if (!readNumbers(*v, 3, 4, rgba))
-    return errors_(path, "expected [r, g, b] or [r, g, b, a], got " + v->dump());
+    return errors_(path, "expected [r, g, b] or [r, g, b, a], got " + JsonText::brief(*v));
   value = {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 

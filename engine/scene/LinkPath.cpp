@@ -4,7 +4,8 @@
 
 namespace engine {
 
-LinkTarget resolveLinkPath(std::string_view path, const GameObject& holder, const GameObject& top) {
+LinkTarget resolveLinkPath(std::string_view path, const GameObject& holder, const GameObject& top,
+                           ChildIndex* index) {
   const std::string quoted = "link \"" + std::string(path) + "\"";
   std::string_view objectPart = path;
   std::string_view classPart;
@@ -29,6 +30,10 @@ LinkTarget resolveLinkPath(std::string_view path, const GameObject& holder, cons
     if (part.empty() || part == ".") continue;
     if (part == "..") {
       object = object == &top ? nullptr : object->parent();
+      continue;
+    }
+    if (index) {
+      object = index->find(*object, part);
       continue;
     }
     const GameObject* next = nullptr;

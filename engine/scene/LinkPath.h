@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/ChildIndex.h"
 
 namespace engine {
 
@@ -15,7 +16,9 @@ struct LinkTarget {
 // Finds what a link path names inside a scene file's objects, in the syntax linkPath() writes:
 // "/A/B" from the top of the file (`top`, the hidden root that holds its top-level objects),
 // "B", "B/C", "../B" or "." from `holder`. A "#Class" suffix picks that object's component of the
-// registered class or of a subclass of it ("#Class" alone: the holder's own).
-LinkTarget resolveLinkPath(std::string_view path, const GameObject& holder, const GameObject& top);
+// registered class or of a subclass of it ("#Class" alone: the holder's own). With an index, each
+// step finds its child without scanning the child list (see ChildIndex).
+LinkTarget resolveLinkPath(std::string_view path, const GameObject& holder, const GameObject& top,
+                           ChildIndex* index = nullptr);
 
 }  // namespace engine

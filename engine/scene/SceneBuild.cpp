@@ -9,6 +9,7 @@
 #include "engine/scene/JsonFieldReader.h"
 #include "engine/scene/LinkPath.h"
 #include "engine/scene/TemplateExpander.h"
+#include "engine/services/JsonText.h"
 
 namespace engine {
 namespace {
@@ -101,13 +102,12 @@ void SceneBuild::read() {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  json root;
-  try {
-    root = json::parse(text.str());
-  } catch (const json::exception& e) {
-    errors_.add("", "", std::string("malformed JSON: ") + e.what());
+  JsonText::Parsed parsed = JsonText::parse(text.str());
+  if (!parsed.value) {
+    errors_.add("", "", parsed.error);
     return;
   }
+  json& root = *parsed.value;
   if (!root.is_object()) {
     errors_.add("", "", std::string("expected a scene object, got ") + root.type_name());
     return;
@@ -138,9 +138,10 @@ void SceneBuild::read() {
   if (!errors_.empty()) return;
 
   TemplateExpander expander(templates, file_.parent_path() / "templates", errors_);
-  for (const auto& object : *objects) {
+  // The descriptions are moved out of the parsed file, which is dropped after this step.
+  for (auto& object : *objects) {
     const std::string where = "/" + displayName(object);
-    if (auto expanded = expander.expand(object, where)) objects_.push_back(std::move(*expanded));
+    if (auto expanded = expander.expand(std::move(object), where)) objects_.push_back(std::move(*expanded));
   }
   if (errors_.empty()) phase_ = Phase::Objects;
   if (objects_.empty() && errors_.empty()) phase_ = Phase::Links;
@@ -198,8 +199,9 @@ void SceneBuild::buildObject(const json& desc, GameObject& parent, const std::st
     if (!components->is_array()) {
       errors_.add(where, "components", std::string("expected a list, got ") + components->type_name());
     } else {
+      const auto sharedWhere = std::make_shared<const std::string>(where);
       for (std::size_t i = 0; i < components->size(); ++i) {
-        addComponent((*components)[i], object, where, "components[" + std::to_string(i) + "]");
+        addComponent((*components)[i], object, sharedWhere, "components[" + std::to_string(i) + "]");
       }
     }
   }
@@ -214,8 +216,10 @@ void SceneBuild::buildObject(const json& desc, GameObject& parent, const std::st
   }
 }
 
-void SceneBuild::addComponent(const json& desc, GameObject& object, const std::string& where,
+void SceneBuild::addComponent(const json& desc, GameObject& object,
+                              const std::shared_ptr<const std::string>& sharedWhere,
                               const std::string& field) {
+  const std::string& where = *sharedWhere;
   if (!desc.is_object()) {
     errors_.add(where, field, std::string("expected an object, got ") + desc.type_name());
     return;
@@ -250,17 +254,18 @@ void SceneBuild::addComponent(const json& desc, GameObject& object, const std::s
       [&](const std::string& f, const std::string& problem) { errors_.add(where, f, problem); });
   component.visitFields(reader);
   reader.reportUnknownFields();
-  pending_.push_back({&component, &desc, where});
+  pending_.push_back({&component, &desc, sharedWhere});
 }
 
 void SceneBuild::resolveLinks() {
+  ChildIndex index;  // the staged tree does not change while links are set
   for (const PendingComponent& p : pending_) {
     GameObject& holder = p.component->gameObject();
     JsonFieldReader reader(
         JsonFieldReader::Pass::Links, *p.fields, p.component->typeName(), kComponentReserved,
-        [&](const std::string& f, const std::string& problem) { errors_.add(p.where, f, problem); },
+        [&](const std::string& f, const std::string& problem) { errors_.add(*p.where, f, problem); },
         [&](const std::string& path, LinkAccess& link) -> std::string {
-          const LinkTarget target = resolveLinkPath(path, holder, *staging_);
+          const LinkTarget target = resolveLinkPath(path, holder, *staging_, &index);
           if (!target.object) return target.error;
           if (link.assign(target.object)) return {};
           if (dynamic_cast<GameObject*>(target.object)) {

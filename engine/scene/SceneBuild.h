@@ -48,14 +48,15 @@ class SceneBuild {
   struct PendingComponent {
     Component* component;
     const nlohmann::json* fields;
-    std::string where;
+    // Shared by the components of one object: a long path is not copied once per component.
+    std::shared_ptr<const std::string> where;
   };
 
   void read();
   void buildObject(const nlohmann::json& desc, GameObject& parent, const std::string& parentPath,
                    const std::string& field);
-  void addComponent(const nlohmann::json& desc, GameObject& object, const std::string& where,
-                    const std::string& field);
+  void addComponent(const nlohmann::json& desc, GameObject& object,
+                    const std::shared_ptr<const std::string>& where, const std::string& field);
   void resolveLinks();
 
   World& world_;

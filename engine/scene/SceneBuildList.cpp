@@ -4,9 +4,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/scene/SceneNames.h"
+#include "engine/services/JsonText.h"
+#include "engine/services/LogText.h"
 
 namespace engine {
 
@@ -18,27 +22,28 @@ SceneBuildList SceneBuildList::read(const std::filesystem::path& file) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::exception& e) {
-    logError(file.string(), ": malformed JSON: ", e.what());
+  JsonText::Parsed parsed = JsonText::parse(text.str());
+  if (!parsed.value) {
+    logError(file.string(), ": ", parsed.error);
     return {};
   }
+  const nlohmann::json& root = *parsed.value;
   const auto scenes = root.is_object() ? root.find("scenes") : root.end();
   if (!root.is_object() || scenes == root.end() || !scenes->is_array()) {
     logError(file.string(), ": scenes: expected a list of scene names");
     return {};
   }
   std::vector<std::string> names;
+  std::unordered_set<std::string_view> listed;  // views into the parsed root, which outlives it
   for (std::size_t i = 0; i < scenes->size(); ++i) {
     const auto& entry = (*scenes)[i];
     if (!entry.is_string() || !isPlainSceneName(entry.get_ref<const std::string&>())) {
-      logError(file.string(), ": scenes[", i, "]: expected a scene name, got ", entry.dump());
+      logError(file.string(), ": scenes[", i, "]: expected a scene name, got ", JsonText::brief(entry));
       return {};
     }
-    if (std::find(names.begin(), names.end(), entry.get<std::string>()) != names.end()) {
-      logError(file.string(), ": scenes[", i, "]: scene \"", entry.get<std::string>(), "\" is listed twice");
+    if (!listed.insert(entry.get_ref<const std::string&>()).second) {
+      logError(file.string(), ": scenes[", i, "]: scene \"", logText(entry.get_ref<const std::string&>()),
+               "\" is listed twice");
       return {};
     }
     names.push_back(entry.get<std::string>());

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/scene/SceneNames.h"
+#include "engine/services/JsonText.h"
 
 namespace engine {
 namespace {
@@ -19,56 +21,56 @@ const json* stringMember(const json& object, const char* key) {
   return it != object.end() && it->is_string() ? &*it : nullptr;
 }
 
-// Field values replace, except records (JSON objects), which merge member by member.
-void mergeFields(json& base, const json& over) {
-  for (const auto& [key, value] : over.items()) {
-    auto it = base.find(key);
-    if (it != base.end() && it->is_object() && value.is_object()) {
-      mergeFields(*it, value);
+// Field values replace, except records (JSON objects), which merge member by member. `over`'s
+// values are moved.
+void mergeFields(json& base, json&& over) {
+  for (auto it = over.begin(); it != over.end(); ++it) {
+    auto found = base.find(it.key());
+    if (found != base.end() && found->is_object() && it->is_object()) {
+      mergeFields(*found, std::move(*it));
     } else {
-      base[key] = value;
+      base[it.key()] = std::move(*it);
     }
   }
 }
 
-void mergeObject(json& base, const json& over);
+void mergeObject(json& base, json&& over);
 
 // Merges each element of `over` into the n-th element of `base` with the same key (the n-th of
-// `over` with that key), or appends it.
+// `over` with that key), or appends it. The elements of `base` are indexed by key once, so long
+// lists merge in linear time.
 template <class Merge>
-void mergeByKey(json& base, const json& over, const char* key, Merge merge) {
-  std::map<std::string, std::size_t> seen;
-  for (const auto& element : over) {
-    const json* k = stringMember(element, key);
-    if (!k) {
-      base.push_back(element);
-      continue;
-    }
-    const std::size_t wanted = seen[k->get<std::string>()]++;
-    std::size_t found = 0;
-    bool merged = false;
-    for (auto& candidate : base) {
-      const json* candidateKey = stringMember(candidate, key);
-      if (!candidateKey || *candidateKey != *k) continue;
-      if (found++ == wanted) {
-        merge(candidate, element);
-        merged = true;
-        break;
+void mergeByKey(json& base, json&& over, const char* key, Merge merge) {
+  // Keys are copied: a merge may replace the very string a view would point into.
+  std::unordered_map<std::string, std::vector<std::size_t>> positions;
+  for (std::size_t i = 0; i < base.size(); ++i) {
+    if (const json* k = stringMember(base[i], key)) positions[k->get<std::string>()].push_back(i);
+  }
+  std::unordered_map<std::string, std::size_t> seen;
+  for (auto& element : over) {
+    if (const json* k = stringMember(element, key)) {
+      std::string name = k->get<std::string>();
+      const std::size_t wanted = seen[name]++;
+      if (auto it = positions.find(name); it != positions.end() && wanted < it->second.size()) {
+        merge(base[it->second[wanted]], std::move(element));
+        continue;
       }
     }
-    if (!merged) base.push_back(element);
+    base.push_back(std::move(element));
   }
 }
 
-void mergeObject(json& base, const json& over) {
-  for (const auto& [key, value] : over.items()) {
-    auto it = base.find(key);
-    if (key == "components" && it != base.end() && it->is_array() && value.is_array()) {
-      mergeByKey(*it, value, "type", mergeFields);
-    } else if (key == "children" && it != base.end() && it->is_array() && value.is_array()) {
-      mergeByKey(*it, value, "name", mergeObject);
+void mergeObject(json& base, json&& over) {
+  for (auto it = over.begin(); it != over.end(); ++it) {
+    const std::string& key = it.key();
+    auto found = base.find(key);
+    const bool bothLists = found != base.end() && found->is_array() && it->is_array();
+    if (key == "components" && bothLists) {
+      mergeByKey(*found, std::move(*it), "type", mergeFields);
+    } else if (key == "children" && bothLists) {
+      mergeByKey(*found, std::move(*it), "name", mergeObject);
     } else {
-      base[key] = value;
+      base[key] = std::move(*it);
     }
   }
 }
@@ -105,56 +107,105 @@ const json* TemplateExpander::findTemplate(const std::string& name, const std::s
     }
     std::ostringstream text;
     text << in.rdbuf();
-    try {
-      slot->second = json::parse(text.str());
-    } catch (const json::exception& e) {
-      errors_.add(where, "template", "template file " + file.string() + " is not valid JSON: " + e.what());
+    JsonText::Parsed parsed = JsonText::parse(text.str());
+    if (!parsed.value) {
+      errors_.add(where, "template", "template file " + file.string() + ": " + parsed.error);
       return nullptr;
     }
+    slot->second = std::move(parsed.value);
   }
   return slot->second ? &*slot->second : nullptr;
 }
 
-std::optional<json> TemplateExpander::expand(const json& object, const std::string& where) {
-  if (!object.is_object()) return object;  // the builder reports what is wrong with it
-  json own = object;
-  std::optional<json> result;
-  if (auto ref = own.find("template"); ref != own.end()) {
-    if (!ref->is_string()) {
-      errors_.add(where, "template", std::string("expected a template name, got ") + ref->type_name());
-      return std::nullopt;
-    }
-    const std::string name = ref->get<std::string>();
-    if (std::find(chain_.begin(), chain_.end(), name) != chain_.end()) {
-      errors_.add(where, "template", "template cycle: " + chainText(chain_, name));
-      return std::nullopt;
-    }
-    const json* body = findTemplate(name, where);
-    if (!body) return std::nullopt;
-    if (!body->is_object()) {
-      errors_.add(where, "template", "template \"" + name + "\" is not an object");
-      return std::nullopt;
-    }
-    chain_.push_back(name);
-    result = expand(*body, where);
-    chain_.pop_back();
-    if (!result) return std::nullopt;
-    own.erase("template");
+std::optional<json> TemplateExpander::expand(json object, const std::string& where) {
+  return expandAt(std::move(object), where, 0);
+}
+
+std::optional<json> TemplateExpander::expandAt(json object, const std::string& where, int level) {
+  if (level > kMaxNesting) {
+    errors_.add(where, "",
+                "objects nest deeper than " + std::to_string(kMaxNesting) +
+                    " levels (each template an object comes from counts as a level)");
+    return std::nullopt;
   }
+  if (!object.is_object()) return object;  // the builder reports what is wrong with it
   // The instance's own children may be template instances themselves: expand them before merging.
-  if (auto children = own.find("children"); children != own.end() && children->is_array()) {
+  if (auto children = object.find("children"); children != object.end() && children->is_array()) {
     for (auto& child : *children) {
       const json* childName = stringMember(child, "name");
       if (!childName) childName = stringMember(child, "template");
       const std::string childWhere = where + "/" + (childName ? childName->get<std::string>() : "?");
-      auto expanded = expand(child, childWhere);
+      auto expanded = expandAt(std::move(child), childWhere, level + 1);
       if (!expanded) return std::nullopt;
       child = std::move(*expanded);
     }
   }
-  if (!result) return own;
-  mergeObject(*result, own);
+  auto ref = object.find("template");
+  if (ref == object.end()) return object;
+  if (!ref->is_string()) {
+    errors_.add(where, "template", std::string("expected a template name, got ") + ref->type_name());
+    return std::nullopt;
+  }
+  const std::string name = ref->get<std::string>();
+  object.erase(ref);
+  std::optional<json> result = instantiate(name, where, level + 1);
+  if (!result) return std::nullopt;
+  mergeObject(*result, std::move(object));
   return result;
+}
+
+std::optional<json> TemplateExpander::instantiate(const std::string& name, const std::string& where,
+                                                  int level) {
+  if (std::find(chain_.begin(), chain_.end(), name) != chain_.end()) {
+    errors_.add(where, "template", "template cycle: " + chainText(chain_, name));
+    return std::nullopt;
+  }
+  const json* body = findTemplate(name, where);
+  if (!body) return std::nullopt;
+  if (!body->is_object()) {
+    errors_.add(where, "template", "template \"" + name + "\" is not an object");
+    return std::nullopt;
+  }
+  json copy;
+  if (!copyCounted(*body, copy, 0, where)) return std::nullopt;
+  chain_.push_back(name);
+  std::optional<json> result = expandAt(std::move(copy), where, level);
+  chain_.pop_back();
+  return result;
+}
+
+bool TemplateExpander::copyCounted(const json& from, json& to, int depth, const std::string& where) {
+  if (overBudget_) return false;
+  if (++copied_ > kMaxCopiedValues) {
+    overBudget_ = true;
+    errors_.add(where, "template",
+                "the templates expand to more than " + std::to_string(kMaxCopiedValues) +
+                    " values (a template used too often, or inside too many others)");
+    return false;
+  }
+  // Files are refused at this depth when read; this guards descriptions made in code.
+  if (depth > JsonText::kMaxDepth) {
+    errors_.add(where, "template",
+                "a template value is nested deeper than " + std::to_string(JsonText::kMaxDepth) + " levels");
+    return false;
+  }
+  if (from.is_object()) {
+    to = json::object();
+    for (auto it = from.begin(); it != from.end(); ++it) {
+      if (!copyCounted(*it, to[it.key()], depth + 1, where)) return false;
+    }
+  } else if (from.is_array()) {
+    to = json::array();
+    auto& elements = to.get_ref<json::array_t&>();
+    elements.reserve(from.size());
+    for (const auto& element : from) {
+      elements.emplace_back();
+      if (!copyCounted(element, elements.back(), depth + 1, where)) return false;
+    }
+  } else {
+    to = from;
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -19,16 +20,28 @@ namespace engine {
 // n-th component of a type merges into the n-th of that type, field by field, nested records member
 // by member; extra ones are added); "children" merge by name in the same way (unknown names are
 // added at the end).
+//
+// A hostile file cannot exhaust the stack or the memory: objects nest at most kMaxNesting levels
+// deep, each template an instance goes through counting as a level, and the values copied out of
+// templates are counted against kMaxCopiedValues (a template used twice by a template used twice,
+// and so on, would otherwise grow without bound). The instance's own values are moved, not copied.
 class TemplateExpander {
  public:
+  // The shipped scenes nest objects about ten deep and hold under 10,000 values in all.
+  static constexpr int kMaxNesting = 64;
+  static constexpr std::size_t kMaxCopiedValues = 250'000;
+
   TemplateExpander(const nlohmann::json* fileTemplates, std::filesystem::path templatesDir,
                    SceneErrors& errors);
 
   // The object with every reference in and below it expanded; nullopt after reporting an error.
   // `where` is the object's path, for messages.
-  std::optional<nlohmann::json> expand(const nlohmann::json& object, const std::string& where);
+  std::optional<nlohmann::json> expand(nlohmann::json object, const std::string& where);
 
  private:
+  std::optional<nlohmann::json> expandAt(nlohmann::json object, const std::string& where, int level);
+  std::optional<nlohmann::json> instantiate(const std::string& name, const std::string& where, int level);
+  bool copyCounted(const nlohmann::json& from, nlohmann::json& to, int depth, const std::string& where);
   const nlohmann::json* findTemplate(const std::string& name, const std::string& where);
 
   const nlohmann::json* fileTemplates_;
@@ -36,6 +49,8 @@ class TemplateExpander {
   SceneErrors& errors_;
   std::map<std::string, std::optional<nlohmann::json>> loadedFiles_;
   std::vector<std::string> chain_;  // the templates being expanded, outermost first
+  std::size_t copied_ = 0;
+  bool overBudget_ = false;  // reported once
 };
 
 }  // namespace engine

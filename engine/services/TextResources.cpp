@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/services/JsonText.h"
 #include "engine/services/LogText.h"
 
 namespace engine {
@@ -85,12 +86,9 @@ std::optional<std::string> TextResources::load(std::string_view name) const {
 std::optional<nlohmann::json> TextResources::loadJson(std::string_view name) const {
   const auto text = load(name);
   if (!text) return std::nullopt;
-  try {
-    return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::exception& e) {
-    logError("TextResources: resource \"", logText(name), "\" is not valid JSON: ", e.what());
-    return std::nullopt;
-  }
+  JsonText::Parsed parsed = JsonText::parse(*text);
+  if (!parsed.value) logError("TextResources: resource \"", logText(name), "\": ", parsed.error);
+  return std::move(parsed.value);
 }
 
 fs::path TextResources::defaultAssetsRoot() {

@@ -29,7 +29,8 @@ class TextResources {
   // The resource's text; nullopt with an error line when refused, missing or unreadable.
   std::optional<std::string> load(std::string_view name) const;
 
-  // The resource parsed as JSON; a parse error logs the name, the file and the parser's message.
+  // The resource parsed as JSON (JsonText::parse: too deep a nesting is refused); a parse error
+  // logs the name and the problem.
   std::optional<nlohmann::json> loadJson(std::string_view name) const;
 
   // Whether a name passes the refusal rules above.

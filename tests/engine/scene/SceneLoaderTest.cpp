@@ -199,7 +199,7 @@ TEST_F(SceneLoaderTest, BadFilesFailWholeWithFileObjectAndFieldNamed) {
       {R"({"objects": [{"name": "Canvas", "children": [{"active": true}]}]})", {"/Canvas: children[0].name"}},
       {R"({"objects": [{"name": "G", "template": "Ghost"}]})", {"/G: template: unknown template \"Ghost\""}},
       {R"({"objects": [{"name": "G", "template": "Broken"}]})",
-       {"/G: template:", "Broken.json is not valid JSON"}},
+       {"/G: template:", "Broken.json: malformed JSON"}},
       {R"({"templates": {"A": {"name": "A", "children": [{"template": "B"}]}, "B": {"name": "B", "template": "A"}},
           "objects": [{"name": "X", "template": "A"}]})",
        {"/X/B: template: template cycle: \"A\" -> \"B\" -> \"A\""}},

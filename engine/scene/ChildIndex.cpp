@@ -1,0 +1,16 @@
+#include "engine/scene/ChildIndex.h"
+
+namespace engine {
+
+const GameObject* ChildIndex::find(const GameObject& parent, std::string_view name) {
+  auto [slot, inserted] = byParent_.try_emplace(&parent);
+  if (inserted) {
+    for (const auto& child : parent.children()) {
+      if (!child->destroying()) slot->second.try_emplace(child->name(), child.get());
+    }
+  }
+  const auto it = slot->second.find(name);
+  return it == slot->second.end() ? nullptr : it->second;
+}
+
+}  // namespace engine
