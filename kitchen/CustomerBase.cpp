@@ -15,6 +15,7 @@
 #include "kitchen/CustomerManager.h"
 #include "kitchen/CustomerStayPosition.h"
 #include "kitchen/IngridientName.h"
+#include "kitchen/OrderBubble.h"
 #include "kitchen/Table.h"
 
 namespace {
@@ -138,6 +139,9 @@ void CustomerBase::openOrderBox() {
     c->onOrderBoxOpened();
     c->loadOrders();
   };
+  if (orderBox) {
+    if (auto* bubble = orderBox->getComponent<OrderBubble>()) bubble->fitTo(static_cast<int>(orderID.size()));
+  }
   auto* tweens = world().system<engine::TweenSystem>();
   if (!orderBox || !tweens) {
     setShown(orderBox.get(), true);

@@ -31,7 +31,8 @@ class CustomerBase : public engine::Component {
   void sendCustomerWithOrder(const std::vector<std::string>& orderIDs, int targetedObjectNumber);
   // Clears the state of one visit.
   void resetThing();
-  // Opens the speech box at the seat, then loads the orders.
+  // Opens the speech box at the seat (fitted to the order when it has an OrderBubble), then
+  // loads the orders.
   void openOrderBox();
   // The patience countdown; the customer leaves when it runs out.
   engine::Routine startTimerOfCustomer();

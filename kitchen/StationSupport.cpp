@@ -7,10 +7,25 @@
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/tween/TweenSystem.h"
 #include "kitchen/Table.h"
 #include "kitchen/Tutorial.h"
 
 namespace station_support {
+
+void showUnlockBurst(engine::Component& station, engine::GameObject& particles) {
+  particles.setActive(true);
+  engine::Ref<engine::GameObject> burst(&particles);
+  auto hide = [burst] {
+    if (engine::GameObject* p = burst.get()) p->setActive(false);
+  };
+  // Tied to the effect itself, so it dies with it; a world without tweens still ends it.
+  if (auto* tweens = station.world().system<engine::TweenSystem>()) {
+    tweens->sequence().appendInterval(kUnlockBurstSeconds).appendCallback(hide).setTarget(particles);
+  } else {
+    station.invoke("unlockBurstEnded", kUnlockBurstSeconds, hide);
+  }
+}
 
 void applyUnlockRule(engine::Component& station, bool byDefaultUnlock,
                      const engine::Ref<engine::GameObject>& unlockParticles) {
@@ -21,7 +36,7 @@ void applyUnlockRule(engine::Component& station, bool byDefaultUnlock,
     const std::string particlesKey = unlockKey + "Particles";
     if (prefs.getInt(particlesKey, 0) == 0) {
       prefs.setInt(particlesKey, 1);
-      if (engine::GameObject* particles = unlockParticles.get()) particles->setActive(true);
+      if (engine::GameObject* particles = unlockParticles.get()) showUnlockBurst(station, *particles);
       playEffect(&SoundManager::upgradeItemSound);
     }
     object.setActive(true);

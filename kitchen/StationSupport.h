@@ -16,10 +16,17 @@ class Table;
 // scenes) by skipping the step.
 namespace station_support {
 
+// How long the unlock effect shows: a short burst that greets a new station, not a lasting mark.
+inline constexpr float kUnlockBurstSeconds = 2.0f;
+
 // Shows the station when "Unlock_Item_Status" + its object name is 1 or it is unlocked by default
-// (the first time also its unlock effect and sound), otherwise hides it.
+// (the first time also its unlock effect, for kUnlockBurstSeconds of game time, and sound),
+// otherwise hides it.
 void applyUnlockRule(engine::Component& station, bool byDefaultUnlock,
                      const engine::Ref<engine::GameObject>& unlockParticles);
+
+// Shows an unlock effect and hides it again once its burst is over.
+void showUnlockBurst(engine::Component& station, engine::GameObject& particles);
 
 // Plays one effect of the sound service at volume 1; nothing while there is no sound service.
 void playEffect(void (SoundManager::*effect)(float));

@@ -147,7 +147,15 @@ SEAT_X = [-405, -135, 135, 405]
 CUSTOMER_IN_X = 820       # off-screen right: where customers wait and walk in from
 CUSTOMER_OUT_X = -820     # off-screen left: where they walk out to
 WALK_SPEED = 600.0        # design units per second
-BUBBLE_LOCAL_Y = 343      # order box above the head, in the figure's own (scaled) units
+# The order box is anchored at its tail's tip, just over the head (in the figure's own units);
+# its picture grows upwards one row per dish. The code keeps the box at scale 0.8, so with the
+# figure's 0.9 a 140-unit order picture shows about 100 design units (50 px on a 540 px window).
+BUBBLE_LOCAL_Y = 130
+BUBBLE_WIDTH = 190
+BUBBLE_BASE = 52          # tail and margins: common/order_bubble*.svg are 52 + 148 per row high
+BUBBLE_ROW = 148
+BUBBLE_SPRITES = [C + "order_bubble_single", C + "order_bubble_double", C + "order_bubble"]
+ORDER_ICON = 140          # table4/order_*.svg
 PATIENCE_LOCAL_Y = -20
 
 STOVE_Y = -190
@@ -183,11 +191,10 @@ SHELF_ITEMS = [
 ]
 SHELF_X0 = -440           # far enough from the edge for the tutorial's backdrop around the egg bowl
 SHELF_STEP = 148
-
 BOWL_SIZE = (150, 125)
 
-# Customers: body, male voice.
-BODIES = [(1, True), (2, False), (3, True), (4, False), (5, True), (2, False)]
+# Customers: body, male voice. Each of the pool has a look of its own.
+BODIES = [(1, True), (2, False), (3, True), (4, False), (5, True), (6, False)]
 
 # Tutorial hint targets, by the index of GameConstants::tutorialText_table4.
 TUTORIAL_TARGETS = [
@@ -218,13 +225,32 @@ SIDE_ICONS = ["", C + "icon_side_no_angry", C + "icon_side_no_burn", C + "icon_s
 # --- customers -------------------------------------------------------------------------------
 
 def order_slot(index, y):
-    icons = [obj("Icon %d" % (i + 1), (0, 0), (100, 100),
+    icons = [obj("Icon %d" % (i + 1), (0, 0), (ORDER_ICON, ORDER_ICON),
                  [deco(""), {"type": "IngridientName"}], active=False) for i in range(5)]
-    icons.append(obj("Served", (0, 0), (90, 90), [deco(C + "order_served")], active=False))
-    return obj("Slot %d" % (index + 1), (0, y), (220, 104), children=icons, active=False)
+    icons.append(obj("Served", (0, 0), (110, 110), [deco(C + "order_served")], active=False))
+    return obj("Slot %d" % (index + 1), (0, y), (BUBBLE_WIDTH - 28, BUBBLE_ROW - 8), children=icons, active=False)
 
 
-SLOT_Y = [118, 14, -90]  # slot centres of the 240 x 380 bubble
+# Slot centres over the tail's tip: the first dish sits nearest the customer, so a bubble of any
+# height keeps its slots where they are. In the art a row card is 140 high, the lowest one 16 over
+# the tail's 28.
+SLOT_Y = [28 + 16 + 70 + BUBBLE_ROW * i for i in range(3)]
+
+
+def order_box():
+    rows = len(SLOT_Y)
+    picture = obj("Bubble", (0, (BUBBLE_BASE + BUBBLE_ROW * rows) / 2), (BUBBLE_WIDTH, BUBBLE_BASE + BUBBLE_ROW * rows),
+                  [deco(BUBBLE_SPRITES[-1])])
+    bubble = {"type": "OrderBubble", "picture": "Bubble#Image", "sprites": BUBBLE_SPRITES,
+              "baseHeight": BUBBLE_BASE, "rowHeight": BUBBLE_ROW}
+    return obj("Order Box", (0, BUBBLE_LOCAL_Y), (BUBBLE_WIDTH, 10), [bubble],
+               [picture] + [order_slot(i, SLOT_Y[i]) for i in range(rows)], active=False, scale=0.8)
+
+
+def outlined(component, width=4):
+    """A text with an ink rim, for light colours over the cream bubbles and the bright wall."""
+    component.update({"outlineColor": list(INK) + [1], "outlineWidth": width})
+    return component
 
 
 def customer(index):
@@ -235,7 +261,7 @@ def customer(index):
         "type": "Customer",
         "customerManager": QUEUE,
         "orderBox": "Order Box",
-        "orders": ["Order Box/Slot 1", "Order Box/Slot 2", "Order Box/Slot 3"],
+        "orders": ["Order Box/Slot %d" % (i + 1) for i in range(len(SLOT_Y))],
         "coinsParticles": "Coins Burst",
         "body": "Body",
         "positionsOfCustomer": [[CUSTOMER_OUT_X, CUSTOMER_Y], [CUSTOMER_IN_X, CUSTOMER_Y]],
@@ -262,11 +288,10 @@ def customer(index):
         obj("Patience", (0, PATIENCE_LOCAL_Y), (220, 44), [deco(C + "patience_bar_frame")], [
             obj("Fill", (0, 0), (196, 20), [deco(C + "patience_bar_fill_calm", fillMethod=1, fillOrigin=0)]),
         ], active=False),
-        obj("Order Box", (0, BUBBLE_LOCAL_Y), (240, 380), [deco(C + "order_bubble")],
-            [order_slot(i, SLOT_Y[i]) for i in range(3)], active=False, scale=0.8),
+        order_box(),
         obj("Task Icon", (0, 40), (96, 96), [deco(TASK_ICONS[0])], active=False),
-        obj("Combo Text", (0, 0), (300, 120), [text("", 40, (1, 0.79, 0.16), True)], active=False),
-        obj("Paid Text", (0, 230), (260, 80), [text("", 56, (1, 0.79, 0.16), True)], active=False),
+        obj("Combo Text", (0, 0), (300, 120), [outlined(text("", 40, (1, 0.79, 0.16), True))], active=False),
+        obj("Paid Text", (0, 230), (260, 80), [outlined(text("", 56, (1, 0.79, 0.16), True), 5)], active=False),
         obj("Coins Burst", (0, 120), (200, 200), [{"type": "ParticleEffect"}], active=False),
     ]
     return obj(name, (CUSTOMER_IN_X, CUSTOMER_Y), (260, 360), [comp], children, active=False)

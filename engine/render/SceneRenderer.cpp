@@ -222,7 +222,25 @@ void SceneRenderer::drawText(Text& text, const Affine2& toPixels, float alpha, b
   rect.x1 = rect.x0 + bw;
   rect.y0 = rect.y1 - bh;
   ++stats_.texts;
+  if (text.hasOutline()) drawTextOutline(text, block->texture, toPixels, rect, alpha, shade, pixelsPerUnit);
   drawQuad(block->texture, toPixels, rect, tint);
+}
+
+void SceneRenderer::drawTextOutline(const Text& text, SDL_Texture* glyphs, const Affine2& toPixels,
+                                    const LocalRect& rect, float alpha, float shade, float pixelsPerUnit) {
+  const Color rim = text.outlineColor();
+  const Tint tint{channel(rim.r * shade), channel(rim.g * shade), channel(rim.b * shade),
+                  channel(rim.a * alpha)};
+  if (tint.a == 0) return;
+  // The glyphs drawn again in the rim's colour, shifted around a circle of the rim's width: cheap,
+  // and solid at the few pixels a rim is wide. Wider rims take more steps so the corners stay full.
+  const float width = text.outlineWidth();
+  const int steps = width * pixelsPerUnit > 2.5f ? 16 : 8;
+  for (int i = 0; i < steps; ++i) {
+    const float angle = 6.28318531f * static_cast<float>(i) / static_cast<float>(steps);
+    const float dx = width * std::cos(angle), dy = width * std::sin(angle);
+    drawQuad(glyphs, toPixels, LocalRect{rect.x0 + dx, rect.y0 + dy, rect.x1 + dx, rect.y1 + dy}, tint);
+  }
 }
 
 void SceneRenderer::drawPlaceholder(GameObject& object, const std::string& sprite, const Affine2& toPixels,

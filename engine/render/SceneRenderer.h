@@ -64,6 +64,9 @@ class SceneRenderer {
   void drawObject(GameObject& object, const Affine2& parent, float parentAlpha);
   void drawImage(Image& image, const Affine2& toPixels, float alpha, bool dimmed);
   void drawText(Text& text, const Affine2& toPixels, float alpha, bool dimmed);
+  // The text's rim, drawn under its glyphs (`rect`, in the text's units).
+  void drawTextOutline(const Text& text, SDL_Texture* glyphs, const Affine2& toPixels, const LocalRect& rect,
+                       float alpha, float shade, float pixelsPerUnit);
   void drawPlaceholder(GameObject& object, const std::string& sprite, const Affine2& toPixels, float alpha);
   void drawSparkles(const std::vector<EffectTracker::Sparkle>& sparkles, const GameObject& object,
                     const Affine2& toPixels, float alpha);

@@ -25,6 +25,12 @@ void Text::visitFields(FieldVisitor& v) {
     alignment_ = TextAlignment::MiddleCenter;
   }
   v("bold", bold_);
+  v("outlineColor", outlineColor_);
+  v("outlineWidth", outlineWidth_);
+  if (outlineWidth_ < 0.0f) {
+    logError("Text: outlineWidth ", outlineWidth_, " is negative; no outline");
+    outlineWidth_ = 0.0f;
+  }
 }
 
 }  // namespace engine

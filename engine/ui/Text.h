@@ -21,7 +21,9 @@ enum class TextAlignment {
 
 // A line or paragraph of text drawn in the object's rectangle (wrapped to its width).
 // Fields: text, fontSize (design units, the line height), color, alignment (int, TextAlignment),
-// bold. Text takes no taps: a label over a button lets the tap through to the button.
+// bold, outlineColor and outlineWidth (a rim drawn around the glyphs, in the text's own units; 0,
+// the default, draws none). Text takes no taps: a label over a button lets the tap through to the
+// button.
 class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
@@ -36,6 +38,13 @@ class Text : public Graphic {
   int verticalAlignment() const { return 1 - static_cast<int>(alignment_) / 3; }
   bool bold() const { return bold_; }
   void setBold(bool bold) { bold_ = bold; }
+  // The rim keeps light text readable on light ground (yellow on cream, white over a sky).
+  Color outlineColor() const { return outlineColor_; }
+  void setOutlineColor(Color color) { outlineColor_ = color; }
+  float outlineWidth() const { return outlineWidth_; }
+  // Negative widths draw no rim.
+  void setOutlineWidth(float width) { outlineWidth_ = width > 0.0f ? width : 0.0f; }
+  bool hasOutline() const { return outlineWidth_ > 0.0f && outlineColor_.a > 0.0f; }
 
   void visitFields(FieldVisitor& v) override;
 
@@ -44,6 +53,8 @@ class Text : public Graphic {
   int fontSize_ = 40;
   TextAlignment alignment_ = TextAlignment::MiddleCenter;
   bool bold_ = false;
+  Color outlineColor_ = Color::black();
+  float outlineWidth_ = 0.0f;
 };
 
 }  // namespace engine

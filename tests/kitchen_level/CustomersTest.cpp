@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "KitchenFixture.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/ui/Text.h"
 #include "kitchen/AutoServeCustomerBoost.h"
 #include "kitchen/IngridientName.h"
+#include "kitchen/OrderBubble.h"
 
 namespace kitchen_level {
 namespace {
@@ -67,6 +69,65 @@ TEST(Orders, TheCoffeeOfRestaurantFourShowsOneTiltedIcon) {
   EXPECT_EQ(slot->child(0)->getComponent<IngridientName>()->ingridientName, GameConstants::table4Coffee);
   EXPECT_FLOAT_EQ(slot->child(0)->localRotation(), 18.0f);
   EXPECT_FALSE(slot->child(1)->activeSelf());
+}
+
+// Gives every pool customer's box a bubble picture of 50 + 100 per row.
+void addBubbles(Kitchen& k) {
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject& box = *k.customer(i)->orderBox;
+    engine::GameObject& picture = k.t.world().createObject("Picture", &box);
+    picture.setSize({190, 10});
+    auto& bubble = box.addComponent<OrderBubble>();
+    bubble.picture = &picture.addComponent<engine::Image>();
+    bubble.sprites = {"bubble/1", "bubble/2", "bubble/3"};
+    bubble.baseHeight = 50;
+    bubble.rowHeight = 100;
+  }
+}
+
+TEST(Orders, TheBubbleGrowsUpFromItsTailWithOneRowPerDish) {
+  for (int dishes = 1; dishes <= 3; ++dishes) {
+    SCOPED_TRACE(dishes);
+    Job job;
+    job.orders = {std::vector<std::string>(static_cast<std::size_t>(dishes), "T1_A1")};
+    Kitchen k(job);
+    addBubbles(k);
+    k.t.advanceGame(4.0);
+    Customer* c = byNumber(k, 1);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->isWaiting);
+    auto* bubble = c->orderBox->getComponent<OrderBubble>();
+    engine::GameObject& picture = bubble->picture->gameObject();
+    const float height = 50.0f + 100.0f * static_cast<float>(dishes);
+    EXPECT_EQ(bubble->picture->sprite(), "bubble/" + std::to_string(dishes));
+    EXPECT_FLOAT_EQ(picture.size().y, height);
+    EXPECT_FLOAT_EQ(picture.size().x, 190.0f);
+    EXPECT_FLOAT_EQ(picture.localPosition().y, height / 2) << "the bottom edge stays on the tail's tip";
+  }
+}
+
+TEST(Orders, ABubbleFitsOnlyTheRowsItHasPicturesFor) {
+  engine::testing::TestWorld t;
+  engine::GameObject& box = t.world().createObject("Box");
+  auto& bubble = box.addComponent<OrderBubble>();
+  {
+    engine::test::LogCapture log;
+    bubble.fitTo(2);  // no picture yet: logged, nothing breaks
+    EXPECT_TRUE(log.mentions("no picture"));
+  }
+  bubble.picture = &t.world().createObject("Picture", &box).addComponent<engine::Image>();
+  bubble.sprites = {"one", "two"};
+  bubble.rowHeight = 100;
+  const struct {
+    int dishes;
+    const char* sprite;
+    float height;
+  } cases[] = {{0, "one", 100}, {1, "one", 100}, {2, "two", 200}, {5, "two", 200}};
+  for (const auto& c : cases) {
+    bubble.fitTo(c.dishes);
+    EXPECT_EQ(bubble.picture->sprite(), c.sprite) << c.dishes;
+    EXPECT_FLOAT_EQ(bubble.picture->gameObject().size().y, c.height) << c.dishes;
+  }
 }
 
 TEST(ServeMatch, TheEarliestSentWaitingCustomerGetsTheDishAndHisFirstOpenSlot) {

@@ -11,6 +11,7 @@
 #include "engine/ui/ParticleEffect.h"
 #include "kitchen/Maker.h"
 #include "kitchen/OrderServingScript.h"
+#include "kitchen/StationSupport.h"
 #include "kitchen/Stove.h"
 #include "kitchen/TappingItems.h"
 #include "tests/kitchen_stations/StationDoubles.h"
@@ -97,6 +98,23 @@ TEST(UnlockRule, TheUnlockEffectAndSoundPlayOncePerInstallEvenWhenUnlockedByDefa
     EXPECT_FALSE(r.particles.activeSelf());
     EXPECT_EQ(r.effect.playCount(), 1);
     EXPECT_EQ(r.upgradeSounds(), 1);
+  }
+}
+
+// The effect greets a newly found station and then goes; the station stays.
+TEST(UnlockRule, TheUnlockEffectIsAShortBurst) {
+  for (const Base& base : kBases) {
+    SCOPED_TRACE(base.name);
+    Rig r;
+    auto run = base.make(r.object, /*byDefault=*/true, r.particles);
+    run();
+
+    r.t.advanceGame(station_support::kUnlockBurstSeconds - 0.5);
+    EXPECT_TRUE(r.particles.activeSelf()) << "the burst is still showing";
+    r.t.advanceGame(1.0);
+    EXPECT_FALSE(r.particles.activeSelf()) << "the burst is over";
+    EXPECT_FALSE(r.effect.isPlaying());
+    EXPECT_TRUE(r.object.activeSelf());
   }
 }
 

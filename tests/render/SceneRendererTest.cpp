@@ -236,6 +236,35 @@ TEST_P(SceneRendererTest, TextsDrawInTheirColourAndAreCached) {
   EXPECT_EQ(frontend->sceneRenderer().lastFrame().texts, 0);
 }
 
+// A rim of the outline colour goes round the glyphs, and only when a width is set.
+TEST_P(SceneRendererTest, TextOutlinesRimTheGlyphs) {
+  box("Ground", {0, 0}, {1080, 1920}, kBlue);
+  GameObject& label = world.createObject("Label");
+  label.setSize({600, 200});
+  auto& text = label.addComponent<Text>();
+  text.setText("COMBO");
+  text.setFontSize(80);
+  text.setBold(true);
+  text.setColor(Color{1, 1, 0, 1});
+  text.setOutlineColor(kRed);
+
+  auto rimPixels = [&] {
+    const PixelImage picture = draw();
+    int red = 0;
+    for (int y = 420; y < 540; ++y) {
+      for (int x = 100; x < 440; ++x) red += near(picture.at(x, y), kRedPixel, 40) ? 1 : 0;
+    }
+    return red;
+  };
+  const int without = rimPixels();
+  if (!frontend->sceneRenderer().texts().hasFont()) GTEST_SKIP() << "no font on this machine";
+  EXPECT_EQ(without, 0);
+  text.setOutlineWidth(4.0f);
+  EXPECT_GT(rimPixels(), 300);
+  text.setOutlineColor(Color{1, 0, 0, 0});
+  EXPECT_EQ(rimPixels(), 0) << "a transparent rim draws nothing";
+}
+
 TEST_P(SceneRendererTest, NonInteractableButtonsAreDimmedAndEffectsShow) {
   GameObject& button = box("Button", {-200, 0}, {200, 200}, Color::white());
   button.addComponent<Button>().setInteractable(false);
