@@ -5,13 +5,24 @@
 #
 #   tools/bot_sweep.sh [--binary FILE] [--levels FIRST-LAST] [--delays "0 0.7"] [--seeds "1"]
 #                      [--carry-save]
+#   tools/bot_sweep.sh --curve FILE.png [--binary FILE] [--levels FIRST-LAST] [--seeds "1 .. 20"]
+#                      [--ladder "0.5 0.75 .. 3"] [--need N] [--parallel N]
 #
 # --binary     the panquette to run (default: build/release/panquette, built first as run.sh does)
 # --levels     the levels to play (default 1-10)
 # --delays     the bot's seconds between taps, one sweep per value (default "0 0.7")
-# --seeds      random seeds, one sweep per value (default "1")
+# --seeds      random seeds, one sweep per value (default "1"; with --curve, 1 to 20)
 # --carry-save one save for each sweep, jobs in order, as a player moves through them
+# --curve      the difficulty curve instead: each job's slowest winning pace, the largest delay of
+#              the ladder up to which the bot wins at least --need of the seeds at every step; one
+#              line per job, the picture written to FILE.png, and the closing tally counts the jobs
+#              that keep their restaurant's pace (levels 1-10 1.5 s, 11-30 1.2 s, 31-50 1 s,
+#              51-90 0.7 s); exits 1 when one does not
+# --ladder     the curve's delays, fastest first (default 0.5 to 3 in steps of 0.25)
+# --need       wins a step needs (default: every seed but one)
+# --parallel   runs at once for the curve (default 8)
 set -euo pipefail
+here=$PWD
 cd "$(dirname "$0")/.."
 
 binary=""
@@ -20,17 +31,43 @@ last=10
 delays="0 0.7"
 seeds="1"
 carry=0
+curve=""
+ladder="0.5 0.75 1 1.25 1.5 1.75 2 2.25 2.5 2.75 3"
+need=""
+parallel=8
+seeds_given=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --binary) binary=$2; shift 2 ;;
     --levels) first=${2%-*}; last=${2#*-}; shift 2 ;;
     --delays) delays=$2; shift 2 ;;
-    --seeds) seeds=$2; shift 2 ;;
+    --seeds) seeds=$2; seeds_given=1; shift 2 ;;
     --carry-save) carry=1; shift ;;
-    -h|--help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --curve) curve=$2; [[ "$curve" = /* ]] || curve=$here/$curve; shift 2 ;;
+    --ladder) ladder=$2; shift 2 ;;
+    --need) need=$2; shift 2 ;;
+    --parallel) parallel=$2; shift 2 ;;
+    -h|--help) sed -n '2,/^[^#]/{/^#/p}' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "bot_sweep.sh: unknown argument $1 (see --help)" >&2; exit 2 ;;
   esac
 done
+
+if [ -n "$curve" ]; then
+  [ "$carry" = 0 ] || { echo "bot_sweep.sh: --carry-save does not go with --curve" >&2; exit 2; }
+  [ "$seeds_given" = 1 ] || seeds=$(seq -s ' ' 1 20)
+  nseeds=$(echo $seeds | wc -w)
+  [ -n "$need" ] || need=$((nseeds > 1 ? nseeds - 1 : 1))
+  for n in "$need" "$parallel"; do
+    [[ "$n" =~ ^[1-9][0-9]*$ ]] || { echo "bot_sweep.sh: $n is not a positive whole number" >&2; exit 2; }
+  done
+  [ "$need" -le "$nseeds" ] || { echo "bot_sweep.sh: --need $need is more than the $nseeds seeds" >&2; exit 2; }
+  for d in $ladder; do
+    [[ "$d" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "bot_sweep.sh: ladder step $d is not a delay" >&2; exit 2; }
+  done
+  ladder=$(printf '%s\n' $ladder | sort -g -u | xargs)
+  [ -n "$ladder" ] || { echo "bot_sweep.sh: the ladder is empty" >&2; exit 2; }
+fi
+[[ "$first" =~ ^[0-9]+$ && "$last" =~ ^[0-9]+$ ]] || { echo "bot_sweep.sh: --levels wants FIRST-LAST" >&2; exit 2; }
 
 if [ -z "$binary" ]; then
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANQUETTE_FRONTEND=ON >/dev/null
@@ -41,6 +78,43 @@ fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/panquette-sweep-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 results=$work/results.jsonl
+
+# One run of the bot, its JSON line written to a file of its own (runs go in parallel).
+run_one() {
+  local level=$1 job=$2 delay=$3 seed=$4 line code
+  set +e
+  line=$("$binary" --headless --level "$level" --job "$job" --bot --bot-delay "$delay" --seed "$seed")
+  code=$?
+  set -e
+  if [ "$code" != 0 ] && [ "$code" != 3 ]; then
+    line="{\"level\":$level,\"job\":$job,\"result\":\"exit $code\",\"bot_delay\":$delay,\"seed\":$seed}"
+  fi
+  echo "$line" >"$work/runs/$delay/$level-$job-$seed.json"
+}
+
+if [ -n "$curve" ]; then
+  # Walk the ladder upwards: every job still winning plays the next step on every seed; a job
+  # leaves the walk at the first step it loses.
+  export binary work
+  export -f run_one
+  : >"$results"
+  alive=$(for level in $(seq "$first" "$last"); do for job in 1 2 3; do echo "$level $job"; done; done)
+  for delay in $ladder; do
+    [ -n "$alive" ] || break
+    echo "delay $delay s: $(echo "$alive" | wc -l) jobs" >&2
+    mkdir -p "$work/runs/$delay"
+    while read -r level job; do
+      for seed in $seeds; do echo "$level $job $delay $seed"; done
+    done <<<"$alive" | xargs -P "$parallel" -L 1 bash -c 'run_one "$@"' _
+    cat "$work/runs/$delay"/*.json >>"$results"
+    alive=$(python3 tools/difficulty_curve.py survivors "$results" --delay "$delay" --seeds "$nseeds" \
+      --need "$need")
+  done
+  set +e
+  python3 tools/difficulty_curve.py draw "$results" --ladder "$ladder" --levels "$first-$last" \
+    --seeds "$nseeds" --need "$need" --out "$curve"
+  exit $?
+fi
 
 for seed in $seeds; do
   for delay in $delays; do

@@ -139,24 +139,25 @@ T4_NEW = {1: "T4_A1", 2: "T4_A2", 3: "T4_A5", 4: "T4_A7", 5: "T4_B1", 6: "T4_A6"
 T4_TUTORIAL_LEVELS = {2, 3, 4, 5}
 
 # Per level and job: task ("coins", "dishes", "thumbs"), customers, largest order, time limit in
-# seconds (0: the customers limit the job), side target, and the share of the reachable total that
-# the task asks for. Designed for one egg stove, one egg plate and one coffee cup (no upgrades):
-# an egg dish takes a careful player about 7 s.
+# seconds (0: the customers limit the job), side target, the task's target, and the customers'
+# patience ("Customer Time"; a customer of one dish gets a third of it, of two dishes half).
+# Designed for one egg stove, one egg plate and one coffee cup (no upgrades). The targets and
+# patience were set with the bot's difficulty curve (tools/bot_sweep.sh --curve): every job is won
+# by a player who taps every 1.5 s, and the slowest pace that still wins falls from about 3 s on
+# level 1 to about 1.75 s on level 10. A job whose side target is "no customer may get angry"
+# fails on the first lost customer, so its patience is larger.
 T4_JOBS = {
-    1: [("coins", 5, 1, 0, 0, 0.80), ("dishes", 6, 1, 0, 0, 0.80), ("coins", 7, 1, 0, 0, 0.75)],
-    2: [("coins", 6, 1, 0, 0, 0.65), ("dishes", 7, 1, 75, 0, 0.70), ("thumbs", 7, 1, 0, 0, 0.40)],
-    3: [("dishes", 7, 1, 0, 0, 0.70), ("coins", 7, 1, 80, 0, 0.60), ("coins", 8, 1, 0, 2, 0.65)],
-    4: [("coins", 7, 1, 0, 0, 0.65), ("dishes", 8, 2, 110, 0, 0.60), ("thumbs", 8, 1, 0, 3, 0.35)],
-    5: [("coins", 8, 2, 0, 0, 0.60), ("dishes", 8, 2, 110, 0, 0.65), ("coins", 8, 2, 0, 1, 0.60)],
-    6: [("dishes", 8, 2, 0, 0, 0.65), ("coins", 9, 2, 120, 0, 0.60), ("thumbs", 9, 2, 0, 2, 0.35)],
-    7: [("coins", 9, 2, 0, 0, 0.60), ("dishes", 9, 2, 125, 0, 0.65), ("coins", 9, 2, 0, 3, 0.60)],
-    8: [("thumbs", 9, 2, 0, 0, 0.35), ("coins", 10, 2, 135, 0, 0.60), ("dishes", 10, 2, 0, 1, 0.65)],
-    9: [("coins", 10, 3, 0, 0, 0.62), ("dishes", 10, 2, 140, 0, 0.65), ("coins", 10, 3, 0, 2, 0.62)],
-    10: [("dishes", 11, 3, 0, 0, 0.65), ("coins", 11, 3, 150, 0, 0.62), ("thumbs", 11, 2, 0, 3, 0.30)],
+    1: [("coins", 5, 1, 0, 0, 20, 90), ("dishes", 6, 1, 0, 0, 5, 90), ("coins", 7, 1, 0, 0, 25, 90)],
+    2: [("coins", 6, 1, 0, 0, 25, 90), ("dishes", 7, 1, 75, 0, 4, 90), ("thumbs", 7, 1, 0, 0, 2, 90)],
+    3: [("dishes", 7, 1, 0, 0, 4, 95), ("coins", 7, 1, 80, 0, 35, 95), ("coins", 8, 1, 0, 2, 40, 95)],
+    4: [("coins", 7, 1, 0, 0, 45, 100), ("dishes", 8, 2, 110, 0, 6, 100), ("thumbs", 8, 1, 0, 3, 2, 100)],
+    5: [("coins", 8, 2, 0, 0, 55, 100), ("dishes", 8, 2, 110, 0, 8, 100), ("coins", 8, 2, 0, 1, 35, 110)],
+    6: [("dishes", 8, 2, 0, 0, 7, 115), ("coins", 9, 2, 120, 0, 65, 105), ("thumbs", 9, 2, 0, 2, 3, 115)],
+    7: [("coins", 9, 2, 0, 0, 90, 110), ("dishes", 9, 2, 125, 0, 7, 110), ("coins", 9, 2, 0, 3, 75, 110)],
+    8: [("thumbs", 9, 2, 0, 0, 3, 110), ("coins", 10, 2, 135, 0, 85, 110), ("dishes", 10, 2, 0, 1, 8, 280)],
+    9: [("coins", 10, 3, 0, 0, 130, 115), ("dishes", 10, 2, 140, 0, 13, 115), ("coins", 10, 3, 0, 2, 130, 115)],
+    10: [("dishes", 11, 3, 0, 0, 20, 120), ("coins", 11, 3, 150, 0, 105, 120), ("thumbs", 11, 2, 0, 3, 5, 120)],
 }
-# Patience rises gently with the orders: bigger dishes take more taps. A job whose side target is
-# "no customer may get angry" gives its customers three fifths more.
-T4_CUSTOMER_TIME = {1: 90, 2: 90, 3: 95, 4: 100, 5: 100, 6: 105, 7: 110, 8: 110, 9: 115, 10: 120}
 
 
 def t4_pool(level):
@@ -189,17 +190,15 @@ def t4_orders(level, job, customers, largest):
 
 
 def t4_job(level, job):
-    task, customers, largest, time, side, share = T4_JOBS[level][job - 1]
+    task, customers, largest, time, side, target, patience = T4_JOBS[level][job - 1]
     orders = t4_orders(level, job, customers, largest)
+    reachable = {"coins": sum(value(d) for o in orders for d in o), "dishes": sum(len(o) for o in orders),
+                 "thumbs": customers}[task]
+    assert 0 < target <= reachable, f"level {level} job {job}: {task} {target} of {reachable}"
     record = {"Time": time, "Dishes": 0, "Thumbs Up": 0, "Coins": 0}
-    if task == "coins":
-        record["Coins"] = max(5, int(sum(value(d) for o in orders for d in o) * share) // 5 * 5)
-    elif task == "dishes":
-        record["Dishes"] = max(1, round(sum(len(o) for o in orders) * share))
-    else:
-        record["Thumbs Up"] = max(1, int(customers * share))
+    record[{"coins": "Coins", "dishes": "Dishes", "thumbs": "Thumbs Up"}[task]] = target
     record["Key"] = 1 if job == 1 else 0
-    record["Customer Time"] = T4_CUSTOMER_TIME[level] * (8 if side == 1 else 5) // 5
+    record["Customer Time"] = patience
     record["Side Target Number"] = side
     record["GP_NO"] = 3
     needs = sorted({T4_UNLOCK[n] for o in orders for d in o for n in T4_NEEDS[d]})
