@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kEnergy = "/Canvas/Dialogs/Energy Overlay/Energy";
 
-TEST_F(Kitchen4, AConfirmationThatCannotLeaveTheKitchenAnswersAgain) {
+TEST_F(Kitchen4WithoutMap, AConfirmationThatCannotLeaveTheKitchenAnswersAgain) {
   ASSERT_TRUE(open(7, 1));
   auto* ui = t.component<UiMAnager>("/Canvas/UI");
   ASSERT_NE(ui, nullptr);

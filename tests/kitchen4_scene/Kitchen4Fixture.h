@@ -6,6 +6,7 @@
 // loaded, then the scene "Kitchen 4" through the scene manager.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "data/GameConstants.h"
 #include "data/GameEconomy.h"
@@ -51,8 +54,51 @@ inline void forEachObject(const nlohmann::json& objects, const std::string& pare
   }
 }
 
+// The checkout's assets seen through a folder of links, less the named scene: for the paths a
+// player takes when a scene cannot be loaded.
+class AssetsWithoutScene {
+ public:
+  explicit AssetsWithoutScene(const std::string& scene)
+      : root_(std::filesystem::temp_directory_path() /
+              ("panquette-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++))) {
+    namespace fs = std::filesystem;
+    const fs::path source = fs::path(PANQUETTE_SOURCE_DIR) / "assets";
+    fs::create_directories(root_ / "scenes");
+    for (const auto& entry : fs::directory_iterator(source)) {
+      if (entry.path().filename() != "scenes")
+        fs::create_directory_symlink(entry.path(), root_ / entry.path().filename());
+    }
+    for (const auto& entry : fs::directory_iterator(source / "scenes")) {
+      if (entry.path().filename() == scene + ".json") continue;
+      if (entry.is_directory()) {
+        fs::create_directory_symlink(entry.path(), root_ / "scenes" / entry.path().filename());
+      } else {
+        fs::create_symlink(entry.path(), root_ / "scenes" / entry.path().filename());
+      }
+    }
+  }
+  ~AssetsWithoutScene() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+  AssetsWithoutScene(const AssetsWithoutScene&) = delete;
+  AssetsWithoutScene& operator=(const AssetsWithoutScene&) = delete;
+
+  const std::filesystem::path& path() const { return root_; }
+
+ private:
+  static int& counter() {
+    static int n = 0;
+    return n;
+  }
+  std::filesystem::path root_;
+};
+
 class Kitchen4 : public ::testing::Test {
  protected:
+  Kitchen4() = default;
+  explicit Kitchen4(engine::testing::TestWorld::Options options) : t(std::move(options)) {}
+
   void SetUp() override { AnalyticsManager::resetForTests(); }
   void TearDown() override { AnalyticsManager::resetForTests(); }
 
@@ -104,6 +150,19 @@ class Kitchen4 : public ::testing::Test {
   GameEconomy* economy = nullptr;
   Table* table = nullptr;
   CustomerManager* queue = nullptr;
+};
+
+// The kitchen in a build whose level map cannot be loaded.
+inline engine::testing::TestWorld::Options withoutLevelMap() {
+  static const AssetsWithoutScene assets("Levels Upgrades 1.1");
+  engine::testing::TestWorld::Options options;
+  options.assets = assets.path();
+  return options;
+}
+
+class Kitchen4WithoutMap : public Kitchen4 {
+ protected:
+  Kitchen4WithoutMap() : Kitchen4(withoutLevelMap()) {}
 };
 
 }  // namespace kitchen4

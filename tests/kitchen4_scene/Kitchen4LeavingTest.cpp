@@ -1,5 +1,5 @@
-// Leaving the kitchen for a scene that is not there yet (the level map) must not strand the player
-// behind the loading panel.
+// Leaving the kitchen for a scene that cannot be loaded (here the level map) must not strand the
+// player behind the loading panel.
 #include <gtest/gtest.h>
 
 #include "Kitchen4Fixture.h"
@@ -10,7 +10,7 @@
 namespace kitchen4 {
 namespace {
 
-TEST_F(Kitchen4, ALoadOfAMissingSceneHidesTheLoadingPanelAndKeepsTheKitchen) {
+TEST_F(Kitchen4WithoutMap, ALoadOfAMissingSceneHidesTheLoadingPanelAndKeepsTheKitchen) {
   ASSERT_TRUE(open(1, 1));
   auto* ui = t.component<UiMAnager>("/Canvas/UI");
   ASSERT_NE(ui, nullptr);
@@ -26,7 +26,7 @@ TEST_F(Kitchen4, ALoadOfAMissingSceneHidesTheLoadingPanelAndKeepsTheKitchen) {
 namespace kitchen4 {
 namespace {
 
-TEST_F(Kitchen4, TheLevelEndStaysUsableWhenTheMapCannotBeLoaded) {
+TEST_F(Kitchen4WithoutMap, TheLevelEndStaysUsableWhenTheMapCannotBeLoaded) {
   ASSERT_TRUE(open(1, 1));
   auto* ui = t.component<UiMAnager>("/Canvas/UI");
   auto* end = t.world().sceneRoot().getComponentInChildren<GameComplete>(true);
