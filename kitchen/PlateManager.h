@@ -7,8 +7,9 @@
 class Plate;
 class Table;
 
-// Gives cooked items, add-ons and cucumber slices to the first plate that can take them, sends
-// tapped plates to the customers and fans requests out to the plates.
+// Gives cooked items, add-ons and cucumber slices to the first plate that can take them, as the
+// restaurants' rows say (StationRoutes), sends tapped plates to the customers and fans requests out
+// to the plates.
 class PlateManager : public engine::Component {
  public:
   // A tapped plate goes to the customers' serve match.
@@ -19,7 +20,8 @@ class PlateManager : public engine::Component {
   virtual void placeCookingItemInPlate(engine::GameObject* item);
   // Restaurant 3 lays empanadas its own way.
   virtual void placeEmpanadaInPlate(engine::GameObject* empanada);
-  // An add-on copy goes to the first plate with its slot free, or is destroyed.
+  // An add-on copy goes to the first plate that takes it (its slot free, the slots its row needs
+  // filled, the ones it excludes empty), or is destroyed.
   virtual void adAdOn(engine::GameObject* item);
   // Reports a dish thrown away (the side-target event).
   virtual void itemIsInBin(int number);

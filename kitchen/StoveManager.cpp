@@ -4,39 +4,12 @@
 #include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "kitchen/CookingItem.h"
+#include "kitchen/StationRoutes.h"
 #include "kitchen/StationSupport.h"
 #include "kitchen/Stove.h"
 #include "kitchen/Table.h"
-#include "stations/table1/Table1_Steak.h"
-#include "stations/table1/Table1_SteakStove.h"
-#include "stations/table1/Table1_Tikka.h"
-#include "stations/table1/Table1_TikkaStove.h"
-#include "stations/table2/Table2_Lobster.h"
-#include "stations/table2/Table2_LobsterStove.h"
-#include "stations/table2/Table2_Octopus.h"
-#include "stations/table2/Table2_OctopusStove.h"
 
 PANQUETTE_REGISTER_COMPONENT(StoveManager);
-
-namespace {
-
-using station_support::isKind;
-using KindTest = bool (*)(const engine::GameObject&);
-
-struct StovePair {
-  KindTest stove;
-  KindTest item;
-};
-
-// Which stove cooks which item, in the order they are tested.
-const StovePair kStovePairs[] = {
-    {isKind<Table1_SteakStove>, isKind<Table1_Steak>},
-    {isKind<Table1_TikkaStove>, isKind<Table1_Tikka>},
-    {isKind<Table2_OctopusStove>, isKind<Table2_Octopus>},
-    {isKind<Table2_LobsterStove>, isKind<Table2_Lobster>},
-};
-
-}  // namespace
 
 bool StoveManager::isOnAStove(const engine::GameObject& item) const {
   if (auto* cooking = item.getComponent<CookingItem>(); cooking && cooking->occupiesStove) return true;
@@ -57,12 +30,10 @@ void StoveManager::placeItemOnStove(engine::GameObject* item) {
   for (const auto& entry : stoves) {
     Stove* stove = entry.get();
     if (!stove || !stove->isFree || stove->isLocked) continue;
-    for (const StovePair& pair : kStovePairs) {
-      if (pair.stove(stove->gameObject()) && pair.item(*item)) {
-        station_support::playEffect(&SoundManager::itemTapSound);
-        stove->getItem(item);
-        return;
-      }
+    if (StationRoutes::cooks(stove->gameObject(), *item)) {
+      station_support::playEffect(&SoundManager::itemTapSound);
+      stove->getItem(item);
+      return;
     }
   }
   item->destroy();

@@ -4,12 +4,13 @@
 #include <functional>
 #include <tuple>
 
-#include "app/bot/EggPlateRules.h"
 #include "app/bot/TapAim.h"
 #include "data/GameConstants.h"
 #include "data/GameEconomy.h"
 #include "data/ProductsGame.h"
 #include "engine/core/GameObject.h"
+#include "kitchen/Plate.h"
+#include "kitchen/StationRoutes.h"
 
 namespace app::bot {
 namespace {
@@ -23,6 +24,12 @@ constexpr int kLastArrivalSeconds = 8;
 
 bool contains(const std::vector<std::string>& list, const std::string& id) {
   return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+// The plate would take the topping now, by the rows the plate manager hands toppings out by.
+bool takesTopping(const KitchenView::Plate& plate, const KitchenView::ShelfItem& topping) {
+  ::Plate* onScreen = plate.object ? plate.object->getComponent<::Plate>() : nullptr;
+  return onScreen && topping.object && StationRoutes::adOnTakenBy(*onScreen, *topping.object) != nullptr;
 }
 
 bool subsetOf(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
@@ -245,7 +252,7 @@ std::optional<KitchenBot::Tap> KitchenBot::layToppings(
       std::size_t dest = view.plates.size();
       for (std::size_t i = 0; i < view.plates.size(); ++i) {
         const auto& p = view.plates[i];
-        if (p.hasMain && p.atRest && EggPlateRules::takes(p.ingredients, item.ingredient)) {
+        if (p.hasMain && p.atRest && takesTopping(p, item)) {
           dest = i;
           break;
         }

@@ -19,8 +19,8 @@ namespace app::bot {
 // chooses the next tap: serve what a waiting customer asked for, move a cooked egg onto a free
 // plate, lay the toppings a planned dish still needs, throw away what can no longer be used, and
 // keep the stoves busy while eggs are wanted. It knows the dishes as the menu gives them (the dish
-// catalogue) and the plate rules a player learns (EggPlateRules); it taps only where the engine's
-// hit test finds the object it means (TapAim).
+// catalogue) and which plate takes a topping by the rows the game routes toppings by
+// (StationRoutes); it taps only where the engine's hit test finds the object it means (TapAim).
 class KitchenBot {
  public:
   struct Tap {

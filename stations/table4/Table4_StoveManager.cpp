@@ -8,10 +8,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Animator.h"
 #include "kitchen/CookingItem.h"
+#include "kitchen/StationRoutes.h"
 #include "kitchen/StationSupport.h"
 #include "kitchen/Table.h"
-#include "stations/table4/Table4_Egg.h"
-#include "stations/table4/Table4_EggStove.h"
+#include "stations/table4/Table4_Stove.h"
 #include "stations/table4/Table4_Support.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table4_StoveManager);
@@ -54,12 +54,11 @@ void Table4_StoveManager::placeItemOnStove(engine::GameObject* item) {
     return;
   }
   std::erase_if(pending_, [](const auto& egg) { return !egg; });
-  const bool isEgg = station_support::isKind<Table4_Egg>(*item);
   for (std::size_t i = 0; i < stoves.size(); ++i) {
     Stove* stove = stoves[i].get();
     if (!stove) continue;
     if (auto* own = dynamic_cast<Table4_Stove*>(stove)) own->checkSecondStove();
-    if (!isEgg || !station_support::isKind<Table4_EggStove>(stove->gameObject())) continue;
+    if (!StationRoutes::cooks(stove->gameObject(), *item)) continue;
     if (!stove->isFree || stove->isLocked) continue;
     if (tutorialKeepsStoveForFirst(i)) {
       engine::logDebug("Egg ", item->name(), " destroyed: only the first stove takes eggs in this tutorial");

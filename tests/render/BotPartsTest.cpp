@@ -1,12 +1,21 @@
 // The bot's eyes and rules: where a finger lands, and which plate takes a topping.
 #include <gtest/gtest.h>
 
-#include "app/bot/EggPlateRules.h"
+#include <map>
+
 #include "app/bot/TapAim.h"
 #include "data/GameConstants.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputSystem.h"
+#include "kitchen/StationRoutes.h"
+#include "stations/table4/Table4_BlueBerries.h"
+#include "stations/table4/Table4_BreadAddon.h"
+#include "stations/table4/Table4_Choclate.h"
+#include "stations/table4/Table4_Coffee.h"
+#include "stations/table4/Table4_EggPlate.h"
+#include "stations/table4/Table4_Strawberry.h"
+#include "stations/table4/Table4_YellowJam.h"
 
 namespace app::bot {
 namespace {
@@ -57,15 +66,46 @@ struct RuleCase {
   bool takes;
 };
 
-class EggPlateRulesCases : public ::testing::TestWithParam<RuleCase> {};
+// The bot asks the rows the plate manager hands toppings out by; these are the egg plate's rules a
+// player learns. The toppings on the plate are laid through the same rows first.
+class EggPlateRowsCases : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(EggPlateRulesCases, FollowTheRestaurantsPlates) {
+template <class T>
+void add(engine::GameObject& o) {
+  o.addComponent<T>();
+}
+
+// A shelf object of the ingredient, as the kitchen scene has it.
+engine::GameObject& shelfItem(engine::testing::TestWorld& t, const std::string& id) {
+  const std::map<std::string, void (*)(engine::GameObject&)> kinds = {
+      {C::table4EggBreadAddon, add<Table4_BreadAddon>}, {C::table4BlueBerries, add<Table4_BlueBerries>},
+      {C::table4Strawberry, add<Table4_Strawberry>},    {C::table4Choco, add<Table4_Choclate>},
+      {C::table4Yellowjam, add<Table4_YellowJam>},      {C::table4Coffee, add<Table4_Coffee>},
+  };
+  engine::GameObject& o = t.world().createObject(id);
+  kinds.at(id)(o);
+  return o;
+}
+
+TEST_P(EggPlateRowsCases, FollowTheRestaurantsPlates) {
   const RuleCase& c = GetParam();
-  EXPECT_EQ(EggPlateRules::takes(c.onPlate, c.topping), c.takes);
+  engine::testing::TestWorld t;
+  auto& plate = t.world().createObject("Plate").addComponent<Table4_EggPlate>();
+  plate.parentOfItems = engine::Ref<engine::GameObject>(&plate.gameObject().createChild("Items"));
+  plate.isMainItemPlaced = true;
+  for (const std::string& id : c.onPlate) {
+    if (id == C::table4Egg) continue;
+    engine::GameObject& laid = shelfItem(t, id);
+    const StationRoutes::AdOnRow* row = StationRoutes::adOnTakenBy(plate, laid);
+    ASSERT_NE(row, nullptr) << id << " should go on the plate first";
+    StationRoutes::layAdOn(plate, *row, laid);
+  }
+
+  EXPECT_EQ(StationRoutes::adOnTakenBy(plate, shelfItem(t, c.topping)) != nullptr, c.takes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Plates, EggPlateRulesCases,
+    Plates, EggPlateRowsCases,
     ::testing::Values(
         RuleCase{{C::table4Egg}, C::table4EggBreadAddon, true},
         RuleCase{{C::table4Egg}, C::table4Choco, false},
