@@ -32,8 +32,8 @@ void collectStale(const GameObject& root, std::vector<std::string>& stale) {
 
 // /A/B/C with a recorder on C, and a second top-level object /Other.
 struct Tree {
+  Journal journal;  // before the world, whose teardown still records
   World world;
-  Journal journal;
   GameObject* a;
   GameObject* b;
   GameObject* c;

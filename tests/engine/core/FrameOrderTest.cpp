@@ -25,8 +25,8 @@ class Hook final : public Component {
 
 // /First (the hook), /Second, /Third (recorders "s" and "t") and /Idle, inactive, with "i".
 struct Frames {
+  Journal journal;  // before the world, whose teardown still records
   World world;
-  Journal journal;
   GameObject& first = world.createObject("First");
   GameObject& second = world.createObject("Second");
   GameObject& third = world.createObject("Third");
