@@ -28,13 +28,23 @@ std::optional<T> integer(const std::string& text, T low, T high) {
   return value;
 }
 
+// "FIRST-LAST", two levels in order.
+std::optional<std::pair<int, int>> levelRange(const std::string& text, int levels) {
+  const auto dash = text.find('-');
+  if (dash == std::string::npos) return std::nullopt;
+  const auto first = integer<int>(text.substr(0, dash), 1, levels);
+  const auto last = integer<int>(text.substr(dash + 1), 1, levels);
+  if (!first || !last || *first > *last) return std::nullopt;
+  return std::pair{*first, *last};
+}
+
 }  // namespace
 
 std::string CommandLine::help() {
   return R"(Usage: panquette [flags]
 
-Starts the game in a window (today job 1 of level 1 in its kitchen; the splash once the
-menus are in the build), or the job that --level and --job name.
+Starts the game in a window on the level map (the splash once the menus are in the
+build), or in the kitchen of the job that --level and --job name.
 
   --level L           start level L (1 to 90), job 1 unless --job says otherwise
   --job J             start job J (1 to 3), of level 1 unless --level says otherwise
@@ -70,6 +80,14 @@ menus are in the build), or the job that --level and --job name.
                       customers served and lost, game seconds, wall milliseconds) and
                       exits. Without --data-dir it plays on a fresh save that is
                       thrown away
+  --campaign FIRST-LAST
+                      with --bot: the bot plays from the level map as a player does,
+                      one job of each level from FIRST to LAST (1 to 90): it taps the
+                      level, Play, wins the job, taps Next and goes on. It prints one
+                      JSON line per job, then a closing line (levels completed, jobs
+                      won, why it stopped). FIRST must be the save's next level (1 on a
+                      fresh save). It stops early, with exit code 0, where the map says
+                      a kitchen is not in this build yet
   --bot-delay SECONDS the least time between two of the bot's taps (0 to 60,
                       default 0: as fast as the frames go; 0.7 is a human pace)
   --software          draw with SDL's software renderer instead of the accelerated one
@@ -77,9 +95,10 @@ menus are in the build), or the job that --level and --job name.
 
 The window can be resized; its size is remembered in the save's folder (window.json).
 
-Exit codes: 0 done (with --bot: the job was won), 1 the game could not run, 2 a bad flag,
-a bad script, a save folder that cannot be used or a level not in this build, 3 the bot
-lost the job (or it was still undecided when it stopped).
+Exit codes: 0 done (with --bot: the job was won; with --campaign: every level up to LAST
+that this build holds was completed), 1 the game could not run, 2 a bad flag, a bad script,
+a save folder that cannot be used or a level not in this build, 3 the bot lost the job (or
+it was still undecided when it stopped; with --campaign: the run stopped short).
 )";
 }
 
@@ -119,6 +138,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
       {"--script", text(o.script)},
       {"--level", number(o.level, 1, kLevels)},
       {"--job", number(o.job, 1, kJobs)},
+      {"--campaign",
+       [&o](const std::string& v) {
+         o.campaign = levelRange(v, kLevels);
+         return o.campaign.has_value();
+       }},
       {"--bot-delay",
        [&o](const std::string& v) {
          o.botDelay = decimal(v, 0.0, kMaxBotDelay);
@@ -177,7 +201,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
 
   if (o.script) o.headless = true;
   // One of the pair given means the other's first; the bot alone plays the first job.
-  if (o.level || o.job || o.bot) {
+  if (o.campaign && (o.level || o.job)) {
+    result.error = "--campaign plays the levels the map offers; it cannot go with --level or --job";
+    return result;
+  }
+  if ((o.level || o.job || o.bot) && !o.campaign) {
     if (!o.level) o.level = 1;
     if (!o.job) o.job = 1;
   }
@@ -188,6 +216,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
   } else if (o.screenshot && o.headless) {
     result.error = o.script ? "--screenshot draws a window; it cannot go with --script"
                             : "--screenshot draws a window; it cannot go with --headless";
+  } else if (o.campaign && !o.bot) {
+    result.error = "--campaign goes with --bot";
+  } else if (o.campaign && o.scene) {
+    result.error = "--campaign starts on the level map; it cannot go with --scene";
   } else if (o.level && o.scene) {
     result.error = o.bot ? "--bot plays a job in its kitchen; it cannot go with --scene"
                          : "--level/--job and --scene both choose the start; give one";

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -23,6 +24,8 @@ struct AppOptions {
   // The bot plays the job (see KitchenBot); botDelay is the least time between its taps.
   bool bot = false;
   std::optional<double> botDelay;
+  // With --bot: the bot plays these levels (first, last) one job each through the level map.
+  std::optional<std::pair<int, int>> campaign;
   bool software = false;
   bool fullscreen = false;
   bool verbose = false;  // debug lines on stderr too

@@ -21,6 +21,7 @@
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "platform/LocalAnalyticsService.h"
+#include "platform/RecordingNotificationScheduler.h"
 
 namespace app {
 
@@ -69,6 +70,9 @@ GameApp::GameApp(Config config)
   } else if (auto analytics = LocalAnalyticsService::inDataFolder(*w.service<DataFolder>())) {
     w.setService<AnalyticsService>(std::make_unique<LocalAnalyticsService>(std::move(*analytics)));
   }
+  // This build has no device notifications: requests (such as "Energy Restored") are kept and
+  // logged by the local stand-in, never dropped for want of a scheduler.
+  w.setService<NotificationScheduler>(std::make_unique<RecordingNotificationScheduler>());
   w.addSystem(std::make_unique<InputSystem>());
   w.addSystem(std::make_unique<TweenSystem>(w));
   w.addSystem(std::make_unique<SceneManager>(assets_ / "scenes"));
@@ -85,10 +89,14 @@ SceneManager& GameApp::scenes() const { return *world_->system<SceneManager>(); 
 std::filesystem::path GameApp::scenePath(const std::string& name) const { return scenes().scenePath(name); }
 
 std::optional<std::string> GameApp::firstScene() const {
-  std::error_code ec;
-  if (auto first = scenes().buildList().nameAt(0);
-      first && std::filesystem::is_regular_file(scenePath(*first), ec)) {
-    return first;
+  // Splash, main menu, level map; the kitchens after them need a job chosen first.
+  constexpr int kLastStartIndex = 2;
+  for (int index = 0; index <= kLastStartIndex; ++index) {
+    std::error_code ec;
+    if (auto name = scenes().buildList().nameAt(index);
+        name && std::filesystem::is_regular_file(scenePath(*name), ec)) {
+      return name;
+    }
   }
   return std::nullopt;
 }

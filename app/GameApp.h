@@ -43,8 +43,8 @@ class GameApp {
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;
 
-  // The build list's first scene (the splash) when its file exists: the game starts there once
-  // the menus are in the build.
+  // Where the game starts: the first scene of the build list, up to the level map, whose file
+  // exists (the splash once the menus are in the build; the level map until then).
   std::optional<std::string> firstScene() const;
   std::filesystem::path scenePath(const std::string& name) const;
   // Loads the scene and runs the frame that activates it (a frame of no time, so the scene's

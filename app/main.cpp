@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/CampaignRunner.h"
 #include "app/CommandLine.h"
 #include "app/DesktopLoop.h"
 #include "app/GameApp.h"
@@ -21,6 +22,7 @@
 #include "engine/render/Frontend.h"
 #include "engine/services/AppLifecycle.h"
 #include "engine/services/TextResources.h"
+#include "meta/LevelAndUpgradeManager.h"
 
 namespace {
 
@@ -55,13 +57,18 @@ int runHeadless(app::GameApp& game, const std::optional<int>& frames) {
 }
 
 void printSummary(const app::bot::BotSummary& summary) { std::cout << summary.toJson().dump() << std::endl; }
+void printCampaign(const app::bot::CampaignSummary& summary) {
+  std::cout << summary.toJson().dump() << std::endl;
+}
 
-// Starts what the flags ask for: a scene by name, a job in its kitchen, or the game itself (the
-// splash once the menus are in the build, until then the first job of the first level). The
-// process's exit code when it cannot, else 0.
+// Starts what the flags ask for: a scene by name, a job in its kitchen, the level map for a
+// campaign, or the game itself (GameApp::firstScene; the first job of the first level in a build
+// without one). The process's exit code when it cannot, else 0.
 int startGame(app::GameApp& game, const app::AppOptions& options) {
   std::string error;
   std::optional<std::string> scene = options.scene;
+  // A campaign is played from the level map, as a player plays after the menus.
+  if (options.campaign) scene = LevelAndUpgradeManager::kMapScene;
   if (!scene && !options.level) scene = game.firstScene();
   if (scene) {
     if (game.start(*scene, error)) return 0;
@@ -150,7 +157,36 @@ int main(int argc, char** argv) {
     std::string error;
     app::bot::BotRunner::Options botOptions;
     botOptions.tapDelay = options.botDelay.value_or(0.0);
-    if (options.bot && options.headless) {
+    app::CampaignRunner::Options campaign;
+    if (options.campaign) {
+      campaign.firstLevel = options.campaign->first;
+      campaign.lastLevel = options.campaign->second;
+      campaign.bot = botOptions;
+    }
+    if (options.campaign && options.headless) {
+      const auto summary = app::CampaignRunner::playHeadless(game, campaign, printSummary, options.frames);
+      printCampaign(summary);
+      code = summary.ok() ? 0 : 3;
+    } else if (options.campaign) {
+      // In a window the campaign plays at the window's pace, and the window stays until closed.
+      app::CampaignRunner runner(game, campaign, printSummary);
+      bool printed = false;
+      app::DesktopLoop::Options loop{options.frames, options.screenshot, {}, {}};
+      loop.beforeFrame = [&] {
+        if (runner.beforeFrame() && !printed) {
+          printCampaign(runner.summary());
+          printed = true;
+        }
+      };
+      loop.afterFrame = [&] { runner.afterFrame(); };
+      code = app::DesktopLoop::run(game, *frontend, loop, error);
+      if (code != 0) std::cerr << "panquette: " << error << '\n';
+      if (!printed) {
+        runner.stop();
+        printCampaign(runner.summary());
+      }
+      if (code == 0 && !runner.summary().ok()) code = 3;
+    } else if (options.bot && options.headless) {
       const auto summary =
           app::bot::BotRunner::playHeadless(game, *options.level, *options.job, botOptions, options.frames);
       printSummary(summary);

@@ -42,8 +42,9 @@ function(panquette_test_tree)
       continue()
     endif()
     get_filename_component(folder ${dir} NAME)
-    # The front end's tests, and the layout checks that measure with its fonts, need the SDL front end.
-    if((folder STREQUAL "render" OR folder STREQUAL "layout") AND NOT PANQUETTE_FRONTEND)
+    # The front end's tests, the layout checks that measure with its fonts and the campaign played
+    # through the app need the SDL front end.
+    if((folder STREQUAL "render" OR folder STREQUAL "layout" OR folder STREQUAL "campaign") AND NOT PANQUETTE_FRONTEND)
       continue()
     endif()
     if(folder STREQUAL "engine")

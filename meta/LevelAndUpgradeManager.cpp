@@ -175,10 +175,12 @@ void LevelAndUpgradeManager::refuseLoad(int index, const std::string& name) {
       name.empty() ? std::string(" is not in the build") : " (\"" + name + "\") is not part of the game yet",
       "; the map stays");
   const std::string message =
-      index > 1 ? "This restaurant's kitchen is not open yet. Play the levels of an open restaurant!"
-                : "This screen is not available yet.";
+      index > 1 ? "This restaurant's kitchen is not in this build yet. Play the levels of an open restaurant!"
+                : "This screen is not in this build yet.";
   if (unavailableNoticeText) unavailableNoticeText->setText(message);
   if (unavailableNotice) unavailableNotice->setActive(true);
+  // The target screen stays; its Play must not be left dead behind the notice.
+  if (UpgradesAndLevelUI* s = screens()) s->loadRefused();
 }
 
 void LevelAndUpgradeManager::closeUnavailableNotice() {

@@ -311,7 +311,11 @@ void UpgradesAndLevelUI::clickOnCrossButtonOfDialogue(engine::GameObject* dialog
         if (self->captionForShowTarget) self->captionForShowTarget->setActive(false);
         if (closing->name() == "TargetScreen") {
           if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->offTutorial();
-        } else if (engine::GameObject* holder = closing->parent(); holder && !holder->isRoot()) {
+        }
+        // The target screen's holder is the level list it was moved into, which the lists' hiding
+        // below takes away, or, when the map opened it after a replay, the screens' own dim holder,
+        // which would otherwise stay over the whole map and take every tap.
+        if (engine::GameObject* holder = closing->parent(); holder && !holder->isRoot()) {
           holder->setActive(false);
         }
         closing->setActive(false);

@@ -33,6 +33,8 @@ class UpgradesAndLevelUI : public UI {
   // Reports the start, refreshes the upgrade buttons and loads the job's kitchen (once per
   // opening of the screen).
   void clickOnPlayButtonOfTargetScreen();
+  // The hub refused or could not finish the load that Play asked for: Play answers again.
+  void loadRefused() { playPressed_ = false; }
   // Closes the target screen and shows restaurant n's upgrade window.
   void clickOnUpgradeButton(int restaurant);
   void openUpgradeWindow();

@@ -13,6 +13,7 @@
 #include "meta/EnergyHandler.h"
 #include "meta/MapScreensHub.h"
 #include "meta/MenuSounds.h"
+#include "meta/SelectionScene_CustumTovel.h"
 #include "meta/UpgradesAndLevelUI.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -139,15 +140,7 @@ void UpgradesAndLevelUI::PlayCurrentLevel() {
     if (map) map->hideLevelLists();
     const int level = self->preference(GameConstants::levelNumber);
     engine::logDebug("the current playing level is ::", level);
-    int building = -1;
-    if (level <= 10) {
-      building = 0;
-    } else if (level <= 30) {
-      building = 1;
-    } else if (level <= 50) {
-      building = 2;
-    }
-    if (building >= 0 && map) map->openBuilding(building);
+    if (map) map->openBuilding(SelectionScene_CustumTovel::buildingOfLevelNumber(level));
   });
 }
 

@@ -71,8 +71,9 @@ def call(target, method, argument=""):
     return c
 
 
-def button(name, position, sprite, size, calls, caption=None, font=46, active=True, children=None):
-    kids = [label("Label", caption, (0, 6), (size[0] - 40, size[1] - 30), font, WHITE)] if caption else []
+def button(name, position, sprite, size, calls, caption=None, font=46, active=True, children=None, margin=(40, 30)):
+    box = (size[0] - margin[0], size[1] - margin[1])
+    kids = [label("Label", caption, (0, 6), box, font, WHITE)] if caption else []
     return obj(name, position, size, [image(sprite), {"type": "Button", "onClick": {"calls": calls}}],
                kids + (children or []), active=active)
 
@@ -99,7 +100,8 @@ def panel(name, size, title, children, sprite=C + "dialog_panel_medium", positio
 # --- parts ---------------------------------------------------------------------------------------
 
 def counter(name, x, icon, calls=None):
-    comps = [image(M + "counter_bar"), {"type": "Animator"}]
+    # The counters pulse (their default clip) each time their figure changes.
+    comps = [image(M + "counter_bar"), {"type": "Animator", "defaultClip": "Pulse"}]
     if calls:
         comps.append({"type": "Button", "onClick": {"calls": calls}})
     return obj(name, (x, 880), (240, 90), comps, [
@@ -271,10 +273,10 @@ def notices():
     no_job = obj("No Job", (0, 0), (860 * k, 700 * k), [image(C + "dialog_panel_medium")], [
         label("Message", "Every job of this level is done! Play the next level.", (0, 60 * k), (740 * k, 260 * k),
               int(38 * k)),
-        button("Play", (-100 * k, -230 * k), C + "button_wide_green", (300 * k, 120 * k),
-               [call(UI, "PlayCurrentLevel")], "PLAY", int(42 * k)),
-        button("OK", (160 * k, -230 * k), C + "button_wide_blue", (300 * k, 120 * k),
-               [call(UI, "clickOnOkbuttonOfFindJob")], "OK", int(42 * k)),
+        button("Play", (-170 * k, -230 * k), C + "button_wide_green", (300 * k, 120 * k),
+               [call(UI, "PlayCurrentLevel")], "PLAY", int(42 * k), margin=(40 * k, 30 * k)),
+        button("OK", (170 * k, -230 * k), C + "button_wide_blue", (300 * k, 120 * k),
+               [call(UI, "clickOnOkbuttonOfFindJob")], "OK", int(42 * k), margin=(40 * k, 30 * k)),
     ], active=False)
     coming = obj("Coming Up", (0, 0), (520, 360), [image(M + "coming_up_board")], [
         label("Message", "More levels are coming soon!", (0, 20), (440, 180), 40),
@@ -361,16 +363,26 @@ def shop():
     return holder("Shop Holder", dialog)
 
 
+# Where the hint bar rests beside the upgrade button: the tutorial puts the bar at the local place
+# BAR_UPGRADE_LOCAL when its hint is for an upgrade button, so the bar hangs under an anchor that
+# turns that place into BAR_SHOWN on the screen.
+BAR_SHOWN = (0, -760)
+BAR_UPGRADE_LOCAL = (-463, -363)
+BAR_ANCHOR = (BAR_SHOWN[0] - BAR_UPGRADE_LOCAL[0], BAR_SHOWN[1] - BAR_UPGRADE_LOCAL[1])
+
+
 def tutorial():
+    hidden = (0 - BAR_ANCHOR[0], -1200 - BAR_ANCHOR[1])
     return obj("Tutorial", (0, 0), (1080, 1920), [{
-        "type": "Tutorial", "hand": "Hand", "dialogueBar": "Bar", "textOfCharecter": "Bar/Text#Text",
+        "type": "Tutorial", "hand": "Hand", "dialogueBar": "Bar Anchor/Bar", "textOfCharecter": "Bar Anchor/Bar/Text#Text",
         "bgForTutorial": "Highlight", "objectsForTutorial": ["P:Target Holder/TargetScreen/Upgrade"],
         "dialogueBarPositions": ["Bar Hidden", "Bar Hidden", "Bar Shown"]}], [
         obj("Highlight", (0, 0), (220, 220), [deco(C + "tutorial_highlight")], active=False),
         obj("Hand", (0, 0), (140, 160), [deco(C + "tutorial_hand")], active=False),
-        obj("Bar", (0, -1200), (1000, 200), [deco(C + "tutorial_bar")], [label("Text", "", (0, 0), (900, 160), 40)],
-            active=False),
-        obj("Bar Hidden", (0, -1200), (10, 10)), obj("Bar Shown", (0, -760), (10, 10)),
+        obj("Bar Anchor", BAR_ANCHOR, (10, 10), children=[
+            obj("Bar", hidden, (1000, 200), [deco(C + "tutorial_bar")], [label("Text", "", (0, 0), (900, 160), 40)],
+                active=False)]),
+        obj("Bar Hidden", (0, -1200), (10, 10)), obj("Bar Shown", BAR_SHOWN, (10, 10)),
     ])
 
 

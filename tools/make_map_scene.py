@@ -25,6 +25,8 @@ NAME = "Levels Upgrades 1.1"
 M = "map/"
 C = "common/"
 INK = (0.36, 0.23, 0.16)
+# The stones' numbers: dark enough to read on every stone, a locked one drawn dimmed included.
+STONE_INK = (0.16, 0.1, 0.06)
 WHITE = (1, 1, 1)
 
 RANGES = [(1, 10), (11, 30), (31, 50), (51, 90)]
@@ -38,8 +40,11 @@ CITY_START_X = 349
 BUILDING_POSITIONS = [(-420, -560), (60, -120), (-520, 320), (-100, 700)]
 BUILDING_SIZE = (420, 400)
 
-# A level list: the title bar on top, the scroll view below it, stones along a winding path.
-HEADER_HEIGHT = 220
+# A level list: the title bar on top, the scroll view below it, stones along a winding path. The
+# map's counters keep the top band of the screen (y above TOP_BAR_BOTTOM), so the header's name,
+# keys and close sit below it.
+HEADER_HEIGHT = 340
+TOP_BAR_BOTTOM = 830
 VIEW_SIZE = (1080, 1920 - HEADER_HEIGHT)
 VIEW_Y = -HEADER_HEIGHT / 2
 STONE_SIZE = (170, 160)
@@ -148,13 +153,15 @@ def level_stone(building, level, k, count):
     return obj("Level %d" % level, position, STONE_SIZE,
                [image(M + "stone_locked"), button_component([], interactable=False), fields],
                [
+                   # The glow stays the second child (the layout shows it by index); the ring and the
+                   # sparkles draw under the number, which is dark so it reads on every stone.
                    obj("Stars", (0, -92), (150, 56), children=stars),
                    obj("Glow", (0, 0), (250, 250), [deco(M + "glow")], active=False),
-                   obj("Number", (0, 6), (150, 80), [text(str(level), 56, WHITE, bold=True)]),
-                   obj("Key", (62, 58), (64, 64), [deco(M + "key"), {"type": "Animator", "defaultClip": "Shine"}]),
                    obj("Ring", (0, 0), (230, 230), [deco(M + "ring")], active=False),
-                   obj("Pin", (0, 150), (100, 125), [deco(M + "player_pin")], active=False),
                    obj("Sparkles", (0, 0), (200, 200), [{"type": "ParticleEffect"}], active=False),
+                   obj("Number", (0, 6), (150, 80), [text(str(level), 56, STONE_INK, bold=True)]),
+                   obj("Key", (62, 58), (64, 64), [deco(M + "key"), {"type": "Animator", "defaultClip": "Shine"}]),
+                   obj("Pin", (0, 150), (100, 125), [deco(M + "player_pin")], active=False),
                ])
 
 
@@ -163,13 +170,15 @@ def level_list(building):
     count = last - first + 1
     height = content_height(count)
     stones = [level_stone(building, level, level - first, count) for level in range(first, last + 1)]
-    header = obj("Header", (0, 960 - HEADER_HEIGHT / 2), (1080, HEADER_HEIGHT), [image(M + "list_header")], [
-        obj("Title", (-60, 20), (700, 90), [text(TITLES[building], 60, WHITE, bold=True)]),
-        obj("Keys", (-60, -60), (260, 90), [deco(M + "keys_badge")], [
+    centre = 960 - HEADER_HEIGHT / 2
+    below_bar = TOP_BAR_BOTTOM - centre  # the header's local y of the counters' lower edge
+    header = obj("Header", (0, centre), (1080, HEADER_HEIGHT), [image(M + "list_header")], [
+        obj("Title", (-60, below_bar - 60), (700, 90), [text(TITLES[building], 60, WHITE, bold=True)]),
+        obj("Keys", (-60, below_bar - 155), (260, 90), [deco(M + "keys_badge")], [
             obj("Count", (30, 0), (180, 70), [text("0/%d" % SLOT_KEYS[building], 40, INK, bold=True)]),
         ]),
-        obj("Gate", (-380, -20), (200, 134), [deco(M + "gate_open")], active=False),
-        obj("Close", (440, 20), (130, 130),
+        obj("Gate", (-380, below_bar - 110), (200, 134), [deco(M + "gate_open")], active=False),
+        obj("Close", (440, below_bar - 75), (130, 130),
             [image(C + "button_close"), button_component([call("/Map#SelectionScene_CustumTovel", "hideLevelLists")])]),
     ])
     scroll = obj("Scroll", (0, VIEW_Y), VIEW_SIZE, [

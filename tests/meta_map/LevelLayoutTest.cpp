@@ -1,4 +1,5 @@
 // The map's layout of its 90 level buttons for given saves, key counting and level taps.
+#include "meta/UpgradesAndLevelUI.h"
 #include "tests/meta_map/MapFixture.h"
 
 namespace maptest {
@@ -94,6 +95,24 @@ TEST_F(Map, AfterAReplayTheTargetScreenWaitsForEnergy) {
   prefs().setInt(GameConstants::totalEnergy, 1);
   levels->playAnimationsOfLevel();
   EXPECT_EQ(prefs().getInt(GameConstants::shouldTargetScreenOn, 1), 0);
+}
+
+// The target screen the map opens after a replay sits in the screens' own dim holder; closing it
+// gives the map back, so the buildings answer again.
+TEST_F(Map, ClosingTheTargetScreenOpenedAfterAReplayGivesTheMapBack) {
+  prefs().setInt(GameConstants::shouldTargetScreenOn, 1);
+  ASSERT_TRUE(open({4, 0, 5, {}, {}, {}}));
+  UpgradesAndLevelUI* screens = hub->screens();
+  ASSERT_TRUE(screens && screens->targetScreen->activeInHierarchy());
+  t.advance(0.5);
+  ASSERT_TRUE(t.tap("/Map/Map Screens/Target Holder/TargetScreen/Close"));
+  t.advance(0.5);
+  EXPECT_FALSE(active("/Map/Map Screens/Target Holder"));
+  // A finger on the building reaches it.
+  t.tapAt(t.find("/Map/World/City/Building 0")->position());
+  t.advanceFrames(1);
+  EXPECT_TRUE(active("/Map/Levels 0"));
+  EXPECT_TRUE(screens->targetScreen->activeInHierarchy());
 }
 
 TEST_F(Map, TappingTheCurrentLevelSelectsItsNextJob) {

@@ -46,6 +46,8 @@ class Map : public ::testing::Test {
     prefs().setInt(GameConstants::levelNumber, save.levelNumber);
     prefs().setInt(GameConstants::keyValue, save.keys);
     prefs().setInt(GameConstants::totalEnergy, save.energy);
+    // A player with a save has had the first-run energy already.
+    prefs().setInt(GameConstants::firstTimeGiveAssets, 1);
     for (const auto& [level, jobs] : save.jobsDone) prefs().setInt(GameConstants::levelJobKey(level), jobs);
     for (const auto& [level, won] : save.keyWon)
       prefs().setInt(GameConstants::levelKeyKey(level), won ? 1 : 0);

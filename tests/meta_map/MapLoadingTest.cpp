@@ -1,6 +1,7 @@
 // Leaving the map: the loading panel, the shared advert counter, the held activation and the
 // refusal of a kitchen the game does not hold.
 #include "engine/scene/SceneManager.h"
+#include "meta/UpgradesAndLevelUI.h"
 #include "services/ads/AdsManager.h"
 #include "tests/meta_map/MapFixture.h"
 #include "tests/services/FakeAdsProvider.h"
@@ -96,6 +97,24 @@ TEST_F(Map, AKitchenTheGameDoesNotHoldIsRefusedOnScreen) {
   EXPECT_FALSE(active("/Map/Unavailable"));
   hub->loadScene(kRestaurant4Kitchen);
   EXPECT_TRUE(active("/Map/Loading"));
+}
+
+// Play on the target screen of a level whose kitchen is missing: the notice each time, never a
+// Play that has gone dead.
+TEST_F(Map, PlayOfALevelWithoutItsKitchenAnswersEveryTime) {
+  ASSERT_TRUE(open({10, 10}));
+  UpgradesAndLevelUI* screens = hub->screens();
+  ASSERT_NE(screens, nullptr);
+  GameEconomy::instance->initializeData(11, 1);
+  screens->showTargetScreen();
+  t.advance(0.5);
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    screens->clickOnPlayButtonOfTargetScreen();
+    t.advanceFrames(1);
+    EXPECT_TRUE(active("/Map/Unavailable")) << "attempt " << attempt;
+    EXPECT_FALSE(t.scenes().pendingLoad());
+    ASSERT_TRUE(t.tap("/Map/Unavailable/OK"));
+  }
 }
 
 }  // namespace

@@ -67,10 +67,10 @@ TEST(MapNoticesTest, EnergyNoticeOpensOnceAndLeadsToTheEnergyDialog) {
 TEST(MapNoticesTest, NoJobPlayOpensTheBuildingOfTheCurrentLevel) {
   struct Case {
     int level;
-    const char* opened;
+    const char* opened;  // the one building opened
   };
-  for (const Case c : {Case{8, "openBuilding 0"}, Case{25, "openBuilding 1"}, Case{50, "openBuilding 2"},
-                       Case{60, nullptr}}) {
+  for (const Case c : {Case{8, "openBuilding 0"}, Case{10, "openBuilding 0"}, Case{25, "openBuilding 1"},
+                       Case{50, "openBuilding 2"}, Case{51, "openBuilding 3"}, Case{90, "openBuilding 3"}}) {
     MapScreens m;
     m.setPref(GameConstants::levelNumber, c.level);
     m.settle();
@@ -82,7 +82,7 @@ TEST(MapNoticesTest, NoJobPlayOpensTheBuildingOfTheCurrentLevel) {
     EXPECT_EQ(m.hub->count("playAnimationsOfLevel"), 1);
     for (int b = 0; b < 4; ++b) {
       const std::string call = "openBuilding " + std::to_string(b);
-      EXPECT_EQ(m.hub->count(call), c.opened && call == c.opened ? 1 : 0) << c.level;
+      EXPECT_EQ(m.hub->count(call), call == c.opened ? 1 : 0) << c.level;
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "RenderTestSupport.h"
 #include "engine/render/PixelImage.h"
@@ -128,6 +129,29 @@ TEST_F(AppEndToEnd, TheBotPlaysAJobAndPrintsOneJsonLine) {
   EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
 }
 
+// The campaign from the command line: a line per job as the bot prints it, then the closing line.
+TEST_F(AppEndToEnd, TheBotPlaysACampaignFromTheMapWithALinePerJob) {
+  const AppRun r = run("--headless --bot --campaign 1-2 --seed 3");
+  ASSERT_EQ(r.code, 0) << r.err << r.out;
+  std::istringstream lines(r.out);
+  std::vector<nlohmann::json> parsed;
+  for (std::string line; std::getline(lines, line);) parsed.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(parsed.size(), 3u) << r.out;
+  for (int level = 1; level <= 2; ++level) {
+    EXPECT_EQ(parsed[level - 1]["level"], level);
+    EXPECT_EQ(parsed[level - 1]["result"], "success");
+  }
+  EXPECT_EQ(parsed[2]["campaign"], "1-2");
+  EXPECT_EQ(parsed[2]["result"], "complete");
+  EXPECT_EQ(parsed[2]["levels_completed"], 2);
+  EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+
+  // A save whose next level is not the first asked for is refused, not played from elsewhere.
+  const AppRun wrong = run("--headless --bot --campaign 4-5 --seed 3");
+  EXPECT_EQ(wrong.code, 3);
+  EXPECT_NE(wrong.out.find(R"("result":"wrong start")"), std::string::npos) << wrong.out;
+}
+
 TEST_F(AppEndToEnd, TheBotStoppedBeforeTheEndReportsTheJobUndecided) {
   // In a window (drawn offscreen), for one second of play.
   const AppRun r = run("--software --level 1 --job 1 --bot --frames 60 " + saveFlag());
@@ -135,13 +159,25 @@ TEST_F(AppEndToEnd, TheBotStoppedBeforeTheEndReportsTheJobUndecided) {
   EXPECT_EQ(nlohmann::json::parse(r.out)["result"], "undecided") << r.out;
 }
 
-// With no flags the game starts as a player meets it; half of --level/--job fills in the first.
+// With no flags the game starts as a player meets it: on the level map, with the first-run
+// energy on a fresh save.
+TEST_F(AppEndToEnd, WithoutFlagsTheGameStartsOnTheLevelMap) {
+  const AppRun r = run("--script " + script("map.txt", "advance 1\ndump /Map\nprefs\n") + " " + saveFlag());
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string map, prefs;
+  ASSERT_TRUE(std::getline(lines, map) && std::getline(lines, prefs)) << r.out;
+  EXPECT_EQ(nlohmann::json::parse(map)["name"], "Map") << map;
+  EXPECT_EQ(nlohmann::json::parse(prefs)["TotalEnergyOfTheGame"], 5) << prefs;
+}
+
+// Half of --level/--job fills in the first.
 TEST_F(AppEndToEnd, TheGameStartsInTheKitchenOfTheJobAsked) {
   struct Case {
     const char* flags;
     int level, job;
   };
-  for (const Case& c : {Case{"", 1, 1}, Case{"--job 2", 1, 2}, Case{"--level 3 --job 3", 3, 3}}) {
+  for (const Case& c : {Case{"--job 2", 1, 2}, Case{"--level 3 --job 3", 3, 3}}) {
     SCOPED_TRACE(c.flags);
     const AppRun r =
         run(std::string(c.flags) + " --script " +

@@ -35,6 +35,11 @@ TEST(CommandLine, ReadsEveryFlag) {
   // In a window too, where a person can watch it.
   EXPECT_TRUE(parse({"--level", "1", "--job", "1", "--bot"}).ok());
 
+  const auto campaign = parse({"--headless", "--bot", "--campaign", "1-11"});
+  ASSERT_TRUE(campaign.ok()) << campaign.error;
+  EXPECT_EQ(campaign.options.campaign, std::make_pair(1, 11));
+  EXPECT_EQ(parse({"--bot", "--campaign=90-90"}).options.campaign, std::make_pair(90, 90));
+
   const auto window = parse({"--fullscreen", "--verbose"});
   ASSERT_TRUE(window.ok()) << window.error;
   EXPECT_TRUE(window.options.fullscreen);
@@ -56,6 +61,8 @@ TEST(CommandLine, TheJobDefaultsToTheFirstOfWhatIsMissing) {
       {{"--bot"}, 1, 1},
       {{"--bot", "--job=3"}, 1, 3},
       {{"--level", "7", "--job", "2"}, 7, 2},
+      // The campaign takes its levels from the map, not from a job.
+      {{"--bot", "--campaign", "1-11"}, std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
     const auto r = parse(c.args);
@@ -120,15 +127,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--level", "1", "--job", "1", "--bot", "--bot-delay", "-0.5"}, "bad value for --bot-delay"},
         BadCase{{"--level", "1", "--job", "1", "--bot", "--bot-delay", "61"}, "bad value for --bot-delay"},
         BadCase{{"--level", "1", "--job", "1", "--bot", "--bot-delay", "nan"}, "bad value for --bot-delay"},
-        BadCase{{"--level", "1", "--job", "1", "--bot", "--bot-delay", "0.7s"},
-                "bad value for --bot-delay"}));
+        BadCase{{"--level", "1", "--job", "1", "--bot", "--bot-delay", "0.7s"}, "bad value for --bot-delay"},
+        BadCase{{"--bot", "--campaign", "11-1"}, "bad value for --campaign"},
+        BadCase{{"--bot", "--campaign", "0-3"}, "bad value for --campaign"},
+        BadCase{{"--bot", "--campaign", "1-91"}, "bad value for --campaign"},
+        BadCase{{"--bot", "--campaign", "5"}, "bad value for --campaign"},
+        BadCase{{"--bot", "--campaign", "1-"}, "bad value for --campaign"},
+        BadCase{{"--campaign", "1-11"}, "--campaign goes with --bot"},
+        BadCase{{"--bot", "--campaign", "1-11", "--level", "3"}, "cannot go with --level or --job"},
+        BadCase{{"--bot", "--campaign", "1-11", "--scene", "Demo"}, "--campaign starts on the level map"}));
 
 TEST(CommandLine, HelpNamesEveryFlag) {
   const std::string help = CommandLine::help();
   for (const char* flag :
-       {"--data-dir", "--scene", "--seed",  "--headless",  "--screenshot", "--frames",     "--script",
-        "--level",    "--job",   "--bot",   "--bot-delay", "--software",   "--fullscreen", "--verbose",
-        "F11",        "--help",  "advance", "tap",         "back",         "dump",         "prefs"}) {
+       {"--data-dir", "--scene",      "--seed",    "--headless", "--screenshot", "--frames",
+        "--script",   "--level",      "--job",     "--bot",      "--bot-delay",  "--campaign",
+        "--software", "--fullscreen", "--verbose", "F11",        "--help",       "advance",
+        "tap",        "back",         "dump",      "prefs"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }

@@ -11,6 +11,8 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
+#include "platform/RecordingNotificationScheduler.h"
+#include "services/notifications/EnergyRestoredNotice.h"
 
 namespace app {
 namespace {
@@ -91,6 +93,19 @@ TEST(GameApp, TheFirstSceneCountsOnceItsFileExists) {
   std::string error;
   ASSERT_TRUE(game.start(*game.firstScene(), error)) << error;
   EXPECT_TRUE(game.world().find("/Hello"));
+}
+
+// The energy's notice is kept (and logged) by the desktop's stand-in, not skipped for want of one.
+TEST(GameApp, NotificationRequestsAreKept) {
+  TempDir save;
+  GameApp game(configIn(save));
+  ASSERT_TRUE(notifications::requestEnergyRestored(game.world()));
+  auto* scheduler =
+      dynamic_cast<RecordingNotificationScheduler*>(game.world().service<NotificationScheduler>());
+  ASSERT_NE(scheduler, nullptr);
+  ASSERT_EQ(scheduler->pending().size(), 1u);
+  EXPECT_EQ(scheduler->pending()[0].title, "Energy Restored");
+  EXPECT_EQ(scheduler->pending()[0].delaySeconds, 600);
 }
 
 TEST(GameApp, AnUnknownSceneFailsToStartWithItsName) {
