@@ -5,6 +5,7 @@
 #include "data/GameEconomy.h"
 #include "data/ProductsGame.h"
 #include "engine/base/Log.h"
+#include "engine/core/Field.h"
 #include "engine/ui/Button.h"
 #include "upgrades/UpgradeCatalogue.h"
 #include "upgrades/table1/Table1_Upgrades.h"
@@ -29,6 +30,18 @@ CatalogueUpgrade<B>::CatalogueUpgrade(std::string_view className) : row_(&Upgrad
 template <class B>
 int CatalogueUpgrade<B>::storedCount() const {
   return countOf(row_->storedKey());
+}
+
+template <class B>
+void CatalogueUpgrade<B>::visitFields(engine::FieldVisitor& v) {
+  UpgradeItems::visitFields(v);
+  const UpgradeFields& f = row_->fields;
+  if (f.partner) v(f.partner, partner);
+  if (f.machine) v(f.machine, currentMachine);
+  if (f.machineImages) v(f.machineImages, machineImages);
+  for (const auto& order : f.orderImages) {
+    if (order.name && order.set < orderImages.size()) v(order.name, orderImages[order.set]);
+  }
 }
 
 template <class B>

@@ -10,8 +10,8 @@
 #include "upgrades/UpgradeRow.h"
 
 // The five upgrade families (maker, serving price, stove, plates, dish) over a catalogue row, on a
-// restaurant base. Concrete buttons name their row and declare the picture fields under their own
-// names.
+// restaurant base. Concrete buttons only name their row; the row says which picture fields the
+// button has and under which scene names.
 template <class RestaurantBase>
 class CatalogueUpgrade : public RestaurantBase {
  public:
@@ -21,6 +21,7 @@ class CatalogueUpgrade : public RestaurantBase {
   // The stored purchase count S.
   int storedCount() const;
 
+  void visitFields(engine::FieldVisitor& v) override;
   void start() override;
   void updateStatusOfUpgrade() override;
   void levelNumberForRecommendation() override;

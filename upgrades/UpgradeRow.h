@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,24 @@ enum class OrderPictureRule {
   ByOtherCount  // upgradeOrderImages[count under pictureKey]
 };
 
-// One upgrade button's balance: what it stores, changes and costs.
+// The scene names of the fields a button adds to UpgradeItems, in declaration order; a null name
+// is a field the button does not have. Scenes already saved use these names.
+struct UpgradeFields {
+  struct OrderSet {
+    const char* name = nullptr;
+    std::size_t set = 0;  // which of the three order picture sets the field fills
+  };
+  const char* partner = nullptr;        // maker: the serving-price button it hands its picture to
+  const char* machine = nullptr;        // maker: the current machine picture
+  const char* machineImages = nullptr;  // maker: the machine picture per level
+  std::array<OrderSet, 3> orderImages{};
+};
+
+// One upgrade button's balance: what it stores, changes and costs, and how scenes name it.
 struct UpgradeRow {
-  std::string_view className;
+  std::string_view className{};
+  // Registers the button class under className (ComponentRegistry::add of the class).
+  bool (*registerClass)(const char* name, int executionOrder) = nullptr;
   int tableNumber = 0;  // 0..3 for restaurants 1..4
   UpgradeFamily family = UpgradeFamily::Dish;
   // The purchase count key; for a serving price, its machine's key ("COINS_UPGRADED_" goes first).
@@ -40,6 +56,7 @@ struct UpgradeRow {
   const std::string* pictureKey = nullptr;
   bool singleStep = false;  // one purchase that stores 2
   bool logsKey = false;     // the purchase writes "My Log: " + key first
+  UpgradeFields fields{};
 
   std::string storedKey() const;
   // Makers, stoves and plates count units; the others show 1 to 1.

@@ -1,14 +1,3 @@
 #pragma once
 
-#include <string>
-
-#include "upgrades/CatalogueUpgrade.h"
-#include "upgrades/table2/Table2_Upgrades.h"
-
-class Table2_Glass_CoinsUpgrade : public CatalogueUpgrade<Table2_Upgrades> {
- public:
-  Table2_Glass_CoinsUpgrade() : CatalogueUpgrade("Table2_Glass_CoinsUpgrade") {}
-  void visitFields(engine::FieldVisitor& v) override;
-  // Takes the machine's current picture for every level.
-  void changeGlassUpgradeImages(const std::string& picture) { changeUpgradeImages(picture); }
-};
+#include "upgrades/UpgradeButtons.h"  // declared there with the other upgrade buttons

@@ -1,12 +1,3 @@
 #pragma once
 
-#include <string>
-
-#include "upgrades/CatalogueUpgrade.h"
-#include "upgrades/table2/Table2_Upgrades.h"
-
-class Table2_Lobster_StoveUpgrade : public CatalogueUpgrade<Table2_Upgrades> {
- public:
-  Table2_Lobster_StoveUpgrade() : CatalogueUpgrade("Table2_Lobster_StoveUpgrade") {}
-  void visitFields(engine::FieldVisitor& v) override;
-};
+#include "upgrades/UpgradeButtons.h"  // declared there with the other upgrade buttons

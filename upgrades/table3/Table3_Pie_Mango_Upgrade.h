@@ -1,12 +1,3 @@
 #pragma once
 
-#include <string>
-
-#include "upgrades/CatalogueUpgrade.h"
-#include "upgrades/table3/Table3_Upgrades.h"
-
-class Table3_Pie_Mango_Upgrade : public CatalogueUpgrade<Table3_Upgrades> {
- public:
-  Table3_Pie_Mango_Upgrade() : CatalogueUpgrade("Table3_Pie_Mango_Upgrade") {}
-  void visitFields(engine::FieldVisitor& v) override;
-};
+#include "upgrades/UpgradeButtons.h"  // declared there with the other upgrade buttons

@@ -1,7 +1,0 @@
-#include "upgrades/table1/Table1_Tikka_StoveUpgrade.h"
-
-#include "engine/core/ComponentRegistry.h"
-
-PANQUETTE_REGISTER_COMPONENT(Table1_Tikka_StoveUpgrade);
-
-void Table1_Tikka_StoveUpgrade::visitFields(engine::FieldVisitor& v) { UpgradeItems::visitFields(v); }
