@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,12 +9,17 @@
 
 namespace engine {
 class Button;
+class DialogController;
 class Image;
 class Text;
 }  // namespace engine
 class Combo;
+class ContinueOffer;
 class GameComplete;
 class InLevelShop;
+class LoadingPanel;
+class PauseFlow;
+class RateDialog;
 class Table;
 class TargetedScript;
 class TimerOrCustomer;
@@ -23,17 +27,22 @@ class TimerOrCustomer;
 // The in-level interface of a kitchen: head-up display counts and widgets, pause, quit and restart
 // through the energy confirmation, the back key, scene changes behind the loading panel, the rate
 // dialog, the in-level shop, the continue offer and the level-6 don't-trash hint.
+//
+// The scenes author its fields, and buttons call its methods by name, so both stay here; the work
+// is done by parts it owns: the pause flow, the loading panel, the rate dialog and the continue
+// offer (plain objects over the objects linked here), with the dialogs' phases, tweens and freeze
+// kept by one engine::DialogController that the parts share.
 class UiMAnager : public engine::Component {
  public:
   // Head-up display, on behalf of the level controller.
 
   // Starts the level clock.
   void runClock();
-  // Shows the clock (icon 0, seconds) or the customer count (icon 1, customers).
+  // Shows the clock or the customer count (a level_codes::ClockCounts).
   void setTargetIconAndTextForCustomerOrTime(int iconNumber, int totalTarget);
   // Stops the level clock.
   void stopTimer();
-  // Shows the task, its total and the side target.
+  // Shows the task (a level_codes::Task), its total and the side target.
   void setTotalTarget(int currentTask, int targetTotal, int sideTarget);
   // One customer sent: the customer count goes down.
   void descreaseCustomerCounter();
@@ -78,11 +87,12 @@ class UiMAnager : public engine::Component {
   void clickOnRestartButton();
   // Confirms quit or restart: spends one energy and leaves or reloads the kitchen.
   void clickOnYesEnergyButton();
-  // Loads a scene by name behind the loading panel with rotating tips.
+  // Loads a scene by name behind the loading panel with rotating tips; ignored while a load is
+  // pending.
   void loadScene(const std::string& sceneName);
   // Lets the held scene activation go after the loading animation.
   engine::Routine LoadingAnimCompleted();
-  // Shows a random tip at once and then every 2 s.
+  // Shows a random tip at once and then every 2 s while the load is pending.
   engine::Routine showTips();
   // Shows the loading panel and the busy indicator for one frame.
   engine::Routine Load(int number);
@@ -190,54 +200,26 @@ class UiMAnager : public engine::Component {
   // The dialog a button names by its path (absolute, or relative to this object).
   engine::GameObject* findDialog(const std::string& path) const;
 
+  UiMAnager();
+  ~UiMAnager() override;
+
  private:
-  // Where a dialog stands, so that each acts once and the time scale ends where its outcome says.
-  enum class Phase { Closed, Opening, Open, Closing };
-  struct DialogRecord {
-    engine::Ref<engine::GameObject> dialog;
-    Phase phase;
-  };
+  // The parts work on the objects linked above, and on this object's dialog phases.
+  friend class PauseFlow;
+  friend class ContinueOffer;
+  friend class LoadingPanel;
+  friend class RateDialog;
 
-  // Shows the dialog and its parent, scales it to `peak` and back to 1, then (when `freeze`)
-  // freezes the game unless a control has been used meanwhile.
-  void openDialog(engine::GameObject* dialog, float peak, float duration, bool freeze);
-  // The first control of a dialog that is not already closing: marks it closing.
-  bool beginClosing(engine::GameObject* dialog, const char* control);
-  // A confirmed quit or restart whose scene could not be loaded: the confirmation works again.
-  void giveConfirmationBack();
-  // A closing control of a dialog that may be absent: claims it (false when it is already closing),
-  // resumes the game and plays the control's sounds.
-  bool closingControl(engine::GameObject* dialog, const char* control);
-  // Hides the dialog with its parent and marks it closed; nothing for an absent one.
-  void markClosed(engine::GameObject* dialog);
-  Phase phaseOf(const engine::GameObject* dialog) const;
-  void setPhase(engine::GameObject* dialog, Phase phase);
-  // Scales to `first`, then to `second`, each in `duration` game seconds, then calls `done`.
-  void scaleTwice(engine::GameObject& target, float first, float second, float duration,
-                  std::function<void()> done);
-
-  void leavePauseForConfirmation(bool restart);
+  // Closes a dialog already claimed: resumes a frozen game, tweens it, then shows the head-up
+  // display and hides the dialog with its parent.
   void closeExitDialogue(engine::GameObject& dialogue);
-  bool rateAnswer();
-  void closeRateDialogue();
   const InLevelShop* inLevelShop() const;
-  // The continue offer is up and none of its controls has acted yet.
-  bool offerOpen() const;
-  // Claims the offer for the advert grant or the buy control.
-  bool claimOffer();
-  // Claims the offer for a paid control, resumes the game and plays the control's sounds.
-  bool takeOffer();
-  // Closes the offer's tween, then `then`; at once when the scene has no offer dialog.
-  void closeOfferThen(std::function<void()> then);
-  void hideOffer();
-  void useContinueBooster(bool extraCustomers);
-  // More customers or more time, then a new wave.
-  void continueLevel(bool extraCustomers);
-  void showNoRewardNotice();
   bool levelDecided() const;
   int storedRestaurant() const;
 
-  std::vector<DialogRecord> dialogs_;
-  bool pauseRequested_ = false;  // the pause waits for the interstitial countdown
-  bool confirmed_ = false;       // quit or restart has been confirmed
+  std::unique_ptr<engine::DialogController> dialogs_;
+  std::unique_ptr<LoadingPanel> loadingPanel_;
+  std::unique_ptr<PauseFlow> pauseFlow_;
+  std::unique_ptr<RateDialog> rateDialog_;
+  std::unique_ptr<ContinueOffer> continueOffer_;
 };
