@@ -5,10 +5,13 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -18,6 +21,7 @@
 #include "engine/base/Log.h"
 #include "engine/prefs/SqliteDatabase.h"
 #include "engine/prefs/SqliteError.h"
+#include "engine/prefs/SqliteSalvage.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -31,6 +35,12 @@ constexpr std::string_view kCreateTable =
 // A file SQLite can read that is still not a preference store.
 class DamagedFile : public std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+
+// A file SQLite will only read, though nothing outside it stops a write: damage, unless the file
+// itself turns out to be read-only.
+class OpensReadOnly : public DamagedFile {
+  using DamagedFile::DamagedFile;
 };
 
 template <class... Ts>
@@ -52,21 +62,6 @@ bool unwritable(const SqliteError& error) {
   return code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_AUTH;
 }
 
-const char* storageName(int sqliteType) {
-  switch (sqliteType) {
-    case SQLITE_INTEGER:
-      return "an integer";
-    case SQLITE_FLOAT:
-      return "a real";
-    case SQLITE_TEXT:
-      return "text";
-    case SQLITE_BLOB:
-      return "a blob";
-    default:
-      return "null";
-  }
-}
-
 // A key as it may appear in a log line: control bytes become '?', so a hostile file cannot forge
 // lines.
 std::string printable(std::string text) {
@@ -76,33 +71,112 @@ std::string printable(std::string text) {
   return text;
 }
 
+using Storage = StoredField::Storage;
+
+StoredField storedField(const SqliteStatement& row, int column) {
+  StoredField field;
+  switch (row.columnType(column)) {
+    case SQLITE_INTEGER:
+      field.storage = Storage::Integer;
+      field.integer = row.columnInt(column);
+      break;
+    case SQLITE_FLOAT:
+      field.storage = Storage::Real;
+      field.real = row.columnDouble(column);
+      break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+      field.storage = row.columnType(column) == SQLITE_TEXT ? Storage::Text : Storage::Blob;
+      field.bytes = row.columnText(column);
+      break;
+    default:
+      break;
+  }
+  return field;
+}
+
+// A field read as text, as SQLite would convert it.
+std::string fieldText(const StoredField& field) {
+  switch (field.storage) {
+    case Storage::Integer:
+      return std::to_string(field.integer);
+    case Storage::Real:
+      return std::to_string(field.real);
+    case Storage::Text:
+    case Storage::Blob:
+      return field.bytes;
+    case Storage::Null:
+      break;
+  }
+  return {};
+}
+
+const char* storageName(Storage storage) {
+  switch (storage) {
+    case Storage::Integer:
+      return "an integer";
+    case Storage::Real:
+      return "a real";
+    case Storage::Text:
+      return "text";
+    case Storage::Blob:
+      return "a blob";
+    case Storage::Null:
+      break;
+  }
+  return "null";
+}
+
 // Reads the value of one row. A row this store would never have written gives nullopt and
 // `problem` says what is wrong with it.
-std::optional<PreferenceValue> rowValue(const SqliteStatement& row, std::string& problem) {
-  if (row.columnType(0) == SQLITE_NULL) {
+std::optional<PreferenceValue> rowValue(const StoredField& key, const StoredField& typeField,
+                                        const StoredField& value, std::string& problem) {
+  if (key.storage == Storage::Null) {
     problem = "it has no key";
     return std::nullopt;
   }
-  const std::string type = row.columnText(1);
-  const int storage = row.columnType(2);
-  if (type == "int" && storage == SQLITE_INTEGER) {
-    std::int64_t value = row.columnInt(2);
-    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
-      return static_cast<int>(value);
+  const std::string type = fieldText(typeField);
+  if (type == "int" && value.storage == Storage::Integer) {
+    if (value.integer >= std::numeric_limits<int>::min() &&
+        value.integer <= std::numeric_limits<int>::max()) {
+      return static_cast<int>(value.integer);
     }
-    problem = "its value " + std::to_string(value) + " is out of range";
+    problem = "its value " + std::to_string(value.integer) + " is out of range";
     return std::nullopt;
   }
   if (type == "float") {
     // SQLite stores a NaN as NULL.
-    if (storage == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-    if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) {
-      return static_cast<float>(row.columnDouble(2));
-    }
+    if (value.storage == Storage::Null) return std::numeric_limits<float>::quiet_NaN();
+    if (value.storage == Storage::Real) return static_cast<float>(value.real);
+    if (value.storage == Storage::Integer) return static_cast<float>(value.integer);
   }
-  if (type == "string" && storage == SQLITE_TEXT) return row.columnText(2);
-  problem = "its type is \"" + printable(type) + "\" and its value is " + storageName(storage);
+  if (type == "string" && value.storage == Storage::Text) return value.bytes;
+  problem = "its type is \"" + printable(type) + "\" and its value is " + storageName(value.storage);
   return std::nullopt;
+}
+
+// What is wrong with the fields of the file header that SQLite trusts as they stand, where one
+// damaged byte makes the store read-only for good, misreads its text or refuses it; empty when
+// the header is one this engine writes. A file too short to hold a header is SQLite's to judge.
+std::string headerProblem(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, 100> h{};
+  if (!in.read(reinterpret_cast<char*>(h.data()), h.size())) return {};
+  auto be32 = [&h](std::size_t at) {
+    return (std::uint32_t{h[at]} << 24) | (std::uint32_t{h[at + 1]} << 16) | (std::uint32_t{h[at + 2]} << 8) |
+           h[at + 3];
+  };
+  if (std::memcmp(h.data(), "SQLite format 3", 16) != 0) return "its header does not name an SQLite file";
+  const std::uint32_t pageField = (std::uint32_t{h[16]} << 8) | h[17];
+  const std::uint32_t pageSize = pageField == 1 ? 65536 : pageField;
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return "its header's page size is damaged";
+  if (h[18] < 1 || h[18] > 2) return "its header's write version is " + std::to_string(h[18]);
+  if (h[19] < 1 || h[19] > 2) return "its header's read version is " + std::to_string(h[19]);
+  if (h[20] != 0 || h[21] != 64 || h[22] != 32 || h[23] != 32) return "its header's page layout is damaged";
+  if (be32(44) > 4) return "its header's schema format is " + std::to_string(be32(44));
+  // 0 until the first table; this store always writes UTF-8.
+  if (be32(56) > 1) return "its header's text encoding is damaged";
+  return {};
 }
 
 // Checks that the database holds a preference store, or nothing at all (true: fresh). Reads only;
@@ -113,12 +187,16 @@ bool checkStore(const SqliteDatabase& db) {
     throw DamagedFile("integrity check failed: " +
                       (check.empty() ? std::string("no result") : check.front()));
   }
-  if (db.column("SELECT name FROM sqlite_schema").empty()) return true;
-  std::vector<std::string> columns =
-      db.column("SELECT name || ':' || pk FROM pragma_table_info('preferences') ORDER BY cid");
-  if (columns.empty()) throw DamagedFile("it holds no preferences table");
-  if (columns != std::vector<std::string>{"key:1", "type:0", "value:0"}) {
-    throw DamagedFile("its preferences table has the wrong columns");
+  // The whole schema, not just the columns: a damaged byte in a constraint would refuse every
+  // write of one type, and an object of any other kind is not ours.
+  std::vector<std::string> schema =
+      db.column("SELECT type || ':' || name || ':' || tbl_name || ':' || ifnull(sql, '') FROM sqlite_schema");
+  if (schema.empty()) return true;
+  if (db.column("SELECT name FROM sqlite_schema WHERE name = 'preferences'").empty()) {
+    throw DamagedFile("it holds no preferences table");
+  }
+  if (schema != std::vector<std::string>{"table:preferences:preferences:" + std::string(kCreateTable)}) {
+    throw DamagedFile("its schema is not the preference store's");
   }
   return false;
 }
@@ -129,7 +207,8 @@ void readRows(const SqliteDatabase& db, const fs::path& file, MapPreferenceStore
   SqliteStatement rows = db.prepare("SELECT key, type, value FROM preferences");
   while (rows.step()) {
     std::string problem;
-    std::optional<PreferenceValue> value = rowValue(rows, problem);
+    std::optional<PreferenceValue> value =
+        rowValue(storedField(rows, 0), storedField(rows, 1), storedField(rows, 2), problem);
     if (!value) {
       logError("Preferences file ", file, ": skipped the entry \"", printable(rows.columnText(0)), "\" (",
                problem, ")");
@@ -137,6 +216,38 @@ void readRows(const SqliteDatabase& db, const fs::path& file, MapPreferenceStore
     }
     entries.insert_or_assign(rows.columnText(0), std::move(*value));
   }
+}
+
+// Every entry that can still be read from a damaged file, and a few words on how it went for the
+// log line.
+struct Salvaged {
+  MapPreferenceStore::Entries entries;
+  std::string summary;
+};
+
+Salvaged salvage(const fs::path& file) {
+  const SqliteSalvage::Result found = SqliteSalvage::read(file);
+  Salvaged result;
+  int unreadable = found.badCells;
+  for (const auto& row : found.rows) {
+    std::string problem;
+    if (auto value = rowValue(row.key, row.type, row.value, problem)) {
+      result.entries.insert_or_assign(row.key.bytes, std::move(*value));
+    } else {
+      ++unreadable;
+    }
+  }
+  if (result.entries.empty()) {
+    result.summary = "no entry in it could be read";
+  } else {
+    result.summary = "salvaged " + std::to_string(result.entries.size()) + " entries";
+    if (found.fromLoosePages > 0) {
+      result.summary +=
+          " (" + std::to_string(found.fromLoosePages) + " from pages its table no longer reaches)";
+    }
+  }
+  if (unreadable > 0) result.summary += ", " + std::to_string(unreadable) + " could not be read";
+  return result;
 }
 
 std::string utcStamp() {
@@ -240,6 +351,10 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
     logDebug("Preferences: loaded ", entries.size(), " entries from ", file);
     return std::make_unique<SqlitePreferenceStore>(OpenKey{}, file, std::move(entries),
                                                    std::move(connection));
+  } catch (const OpensReadOnly& error) {
+    // The probe passed, but the file may have turned read-only since; only then is it not damage.
+    if (!canWrite(file)) return openReadOnly(file);
+    reason = error.what();
   } catch (const DamagedFile& error) {
     reason = error.what();
   } catch (const SqliteError& error) {
@@ -271,19 +386,23 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
              error.what(), "); preference changes will not be saved");
     return memoryOnly();
   }
-  logError("Preferences file ", file, " is damaged (", reason, "); moved it to ", aside,
-           " and started a fresh store");
-
+  Salvaged salvaged = salvage(aside);
+  std::unique_ptr<SqlitePreferenceStore> store;
   try {
-    Entries entries;
-    auto connection = connect(file, entries);
-    return std::make_unique<SqlitePreferenceStore>(OpenKey{}, file, std::move(entries),
-                                                   std::move(connection));
+    Entries fresh;
+    auto connection = connect(file, fresh);
+    store = std::make_unique<SqlitePreferenceStore>(OpenKey{}, file, std::move(salvaged.entries),
+                                                    std::move(connection));
   } catch (const std::exception& error) {
-    logError("Cannot create a fresh preferences file ", file, " (", error.what(),
-             "); preference changes will not be saved");
-    return memoryOnly();
+    logError("Preferences file ", file, " is damaged (", reason, "); moved it to ", aside,
+             ", but cannot create a fresh one (", error.what(), "); ", salvaged.summary,
+             " for this session and preference changes will not be saved");
+    return std::make_unique<SqlitePreferenceStore>(OpenKey{}, file, std::move(salvaged.entries), nullptr);
   }
+  logError("Preferences file ", file, " is damaged (", reason, "); moved it to ", aside,
+           " and started a fresh store: ", salvaged.summary);
+  store->persistAll();
+  return store;
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::openReadOnly(const fs::path& file) {
@@ -302,12 +421,14 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::openReadOnly(const
   const fs::path wal = file.string() + "-wal";
   const bool hasWal = fs::exists(wal, ec) && fs::file_size(wal, ec) > 0 && !ec;
   auto load = [&file](SqliteDatabase::Mode mode) {
+    if (std::string problem = headerProblem(file); !problem.empty()) throw DamagedFile(problem);
     SqliteDatabase db(file, mode);
     Entries entries;
     if (!checkStore(db)) readRows(db, file, entries);
     return entries;
   };
   const std::string leftAlone = "; it is left as it is and changes will not be kept";
+  std::string reason;
   try {
     Entries entries;
     try {
@@ -323,28 +444,32 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::openReadOnly(const
                "but changes will not be kept");
     return store(std::move(entries));
   } catch (const DamagedFile& error) {
-    logError("Preferences file ", file, " is damaged (", error.what(), ") and cannot be moved aside",
-             leftAlone);
+    reason = error.what();
   } catch (const SqliteError& error) {
-    if (damaged(error)) {
-      logError("Preferences file ", file, " is damaged (", error.what(), ") and cannot be moved aside",
-               leftAlone);
-    } else {
+    if (!damaged(error)) {
       logError("Cannot read the preferences file ", file, " (", error.what(), ")", leftAlone);
+      return store({});
     }
+    reason = error.what();
   }
-  return store({});
+  // Nothing may be written here, so what can be read is shown for this session only.
+  Salvaged salvaged = salvage(file);
+  logError("Preferences file ", file, " is damaged (", reason, ") and cannot be moved aside; ",
+           salvaged.summary, leftAlone);
+  return store(std::move(salvaged.entries));
 }
 
 std::unique_ptr<SqlitePreferenceStore::Connection> SqlitePreferenceStore::connect(const fs::path& file,
                                                                                   Entries& entries) {
+  // Read-only checks come first: nothing is written to a file before it has passed them.
+  if (std::string problem = headerProblem(file); !problem.empty()) throw DamagedFile(problem);
   SqliteDatabase db(file);
   // Until the file has passed every check, closing must not fold the WAL into it.
   db.setCheckpointOnClose(false);
   db.exec("PRAGMA busy_timeout = 1000");
-
-  // Read-only checks come first: nothing is written to a file before it has passed them.
   const bool fresh = checkStore(db);
+  // A store that reads but refuses every write would never keep progress again.
+  if (db.readOnly()) throw OpensReadOnly("SQLite opens it read-only");
 
   std::vector<std::string> mode = db.column("PRAGMA journal_mode = WAL");
   if (mode.empty() || mode.front() != "wal") {
@@ -353,9 +478,6 @@ std::unique_ptr<SqlitePreferenceStore::Connection> SqlitePreferenceStore::connec
   }
   db.exec("PRAGMA synchronous = NORMAL");
   if (fresh) db.exec(std::string(kCreateTable));
-  if (db.readOnly()) {
-    logError("Preferences file ", file, " is read-only; preference changes will not be saved");
-  }
 
   auto connection = std::make_unique<Connection>(std::move(db));
   readRows(connection->db, file, entries);
@@ -373,18 +495,35 @@ void SqlitePreferenceStore::refuseWrite() {
 void SqlitePreferenceStore::persistSet(const std::string& key, const PreferenceValue& value) {
   refuseWrite();
   if (!writing()) return;
-  SqliteStatement& upsert = connection_->upsert;
   try {
-    upsert.reset().bind(1, key);
-    std::visit(Overloaded{
-                   [&upsert](int v) { upsert.bind(2, "int").bind(3, std::int64_t{v}); },
-                   [&upsert](float v) { upsert.bind(2, "float").bind(3, double{v}); },
-                   [&upsert](const std::string& v) { upsert.bind(2, "string").bind(3, v); },
-               },
-               value);
-    upsert.execute();
+    upsert(key, value);
   } catch (const SqliteError& error) {
     writeFailed("save the preference \"" + printable(key) + "\"", error);
+  }
+}
+
+void SqlitePreferenceStore::upsert(const std::string& key, const PreferenceValue& value) {
+  SqliteStatement& statement = connection_->upsert;
+  statement.reset().bind(1, key);
+  std::visit(Overloaded{
+                 [&statement](int v) { statement.bind(2, "int").bind(3, std::int64_t{v}); },
+                 [&statement](float v) { statement.bind(2, "float").bind(3, double{v}); },
+                 [&statement](const std::string& v) { statement.bind(2, "string").bind(3, v); },
+             },
+             value);
+  statement.execute();
+}
+
+void SqlitePreferenceStore::persistAll() {
+  if (!connection_ || entries().empty()) return;
+  try {
+    connection_->db.exec("BEGIN");
+    for (const auto& [key, value] : entries()) upsert(key, value);
+    connection_->db.exec("COMMIT");
+  } catch (const SqliteError& error) {
+    logError("Could not save the salvaged preferences in ", file_, " (", error.what(),
+             "); they are kept in memory only");
+    abandonTransaction();
   }
 }
 

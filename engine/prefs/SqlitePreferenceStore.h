@@ -33,15 +33,17 @@ class SqlitePreferenceStore final : public MapPreferenceStore {
   using WriteProbe = std::function<bool(const std::filesystem::path& file)>;
 
   // Opens or creates `file`, making its parent folders, and loads every entry. Never returns
-  // null. A damaged file (one SQLite cannot read as a database, or that is not a preference
-  // store) is renamed to `file` + ".damaged-<UTC timestamp>" (its -wal, -shm and -journal
-  // companions alongside), an error line is logged and a fresh store is started. A single row of
-  // unknown shape is skipped with an error line and left on disk.
+  // null. A damaged file (one SQLite cannot read as a database, whose header or schema is not the
+  // one this store writes, or that SQLite will not write although its file and folder can be) is
+  // renamed to `file` + ".damaged-<UTC timestamp>" (its -wal, -shm and -journal companions
+  // alongside) and a fresh store is started with every entry that can still be read from it
+  // (SqliteSalvage), on disk at once; one error line says what was salvaged. A single row of
+  // unknown shape in a healthy file is skipped with an error line and left on disk.
   //
   // When `probe` says the file or its folder cannot be written, the file is opened read-only:
   // its entries load, a warning says changes will not be kept, nothing is moved aside and no
-  // companion file is created. When no file can be used at all (no folder, file in use), the
-  // store runs in memory and logs that changes will not be saved.
+  // companion file is created. A damaged file there shows what can be salvaged of it. When no file can be
+  // used at all (no folder, file in use), the store runs in memory and logs that changes will not be saved.
   static std::unique_ptr<SqlitePreferenceStore> open(
       const std::filesystem::path& file, const WriteProbe& probe = &SqlitePreferenceStore::canWrite);
   // The default probe: makes and removes a file in the folder and opens an existing `file` for
@@ -62,6 +64,11 @@ class SqlitePreferenceStore final : public MapPreferenceStore {
  private:
   static std::unique_ptr<Connection> connect(const std::filesystem::path& file, Entries& entries);
   static std::unique_ptr<SqlitePreferenceStore> openReadOnly(const std::filesystem::path& file);
+
+  // Writes one entry now; throws SqliteError.
+  void upsert(const std::string& key, const PreferenceValue& value);
+  // Writes every entry in memory in one transaction: the rows salvaged from a damaged file.
+  void persistAll();
 
   void persistSet(const std::string& key, const PreferenceValue& value) override;
   void persistDelete(const std::string& key) override;

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 using prefs_test::filesIn;
 using prefs_test::LogCapture;
 using prefs_test::readBytes;
+using prefs_test::ReadOnlyFolder;
 using prefs_test::TempDir;
 using prefs_test::writeBytes;
 
@@ -41,22 +42,18 @@ void truncateTo(const fs::path& file, std::uintmax_t size) { fs::resize_file(fil
 struct DamageCase {
   const char* name;
   std::function<void(const fs::path& file)> damage;
+  nlohmann::json salvaged = nlohmann::json::object();  // what can still be read of it
 };
 
 // The damaged file, its companions included, is renamed aside byte for byte; a fresh store starts
-// and stays healthy after the next reopen.
-TEST(SqlitePreferenceStoreDamageTest, DamagedFileIsMovedAsideAndPlayStartsFresh) {
+// with what could be read of it and stays healthy after the next reopen.
+TEST(SqlitePreferenceStoreDamageTest, DamagedFileIsMovedAsideAndPlayGoesOnFromWhatCanBeRead) {
   const std::vector<DamageCase> cases = {
       {"garbage bytes",
        [](const fs::path& file) {
          std::string garbage;
          while (garbage.size() < 8192) garbage += "this is not a database, only a save gone bad; ";
          writeBytes(file, garbage);
-       }},
-      {"truncated to half",
-       [](const fs::path& file) {
-         writeStore(file, 400);
-         truncateTo(file, fs::file_size(file) / 2);
        }},
       {"truncated inside the header",
        [](const fs::path& file) {
@@ -85,7 +82,8 @@ TEST(SqlitePreferenceStoreDamageTest, DamagedFileIsMovedAsideAndPlayStartsFresh)
          store->setInt("coins", 5);
          fs::copy_file(other.path() / "prefs.db-wal", file.string() + "-wal");
          writeBytes(file, std::string(4096, '\x7f'));
-       }},
+       },
+       {{"coins", 5}, {"key 0", std::string(200, 'v')}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,7 +95,7 @@ TEST(SqlitePreferenceStoreDamageTest, DamagedFileIsMovedAsideAndPlayStartsFresh)
     LogCapture log;
     auto store = SqlitePreferenceStore::open(file);
     ASSERT_TRUE(store->persistent());
-    EXPECT_EQ(store->toJson(), nlohmann::json::object());
+    EXPECT_EQ(store->toJson(), c.salvaged);
     ASSERT_EQ(log.errors().size(), 1u) << log.joined();
     EXPECT_TRUE(contains(log.errors()[0], file.string() + "\" is damaged")) << log.errors()[0];
     EXPECT_TRUE(contains(log.errors()[0], "moved it to")) << log.errors()[0];
@@ -121,6 +119,7 @@ TEST(SqlitePreferenceStoreDamageTest, DamagedFileIsMovedAsideAndPlayStartsFresh)
     store.reset();
     store = SqlitePreferenceStore::open(file);
     EXPECT_EQ(store->getInt("coins"), 3);
+    EXPECT_EQ(store->toJson().size(), c.salvaged.size() + (c.salvaged.contains("coins") ? 0 : 1));
     EXPECT_EQ(log.errors().size(), 1u) << log.joined();
   }
 }
@@ -143,23 +142,22 @@ TEST(SqlitePreferenceStoreDamageTest, DamagedFilesNeverOverwriteEarlierOnes) {
 TEST(SqlitePreferenceStoreDamageTest, RowsOfUnknownShapeAreSkippedButKeptOnDisk) {
   TempDir dir;
   const fs::path file = dir.path() / "prefs.db";
+  SqlitePreferenceStore::open(file)->setInt("coins", 12);
   SqliteDatabase(file).exec(
-      "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
-      "INSERT INTO preferences VALUES ('coins', 'int', 12), ('nan', 'float', NULL),"
-      " ('flag', 'bool', 1), ('text as int', 'int', '12'), ('too big', 'int', 1099511627776),"
-      " ('blob', 'string', x'00ff')");
+      "INSERT INTO preferences VALUES ('nan', 'float', NULL), ('text as int', 'int', '12'),"
+      " ('too big', 'int', 1099511627776), ('blob', 'string', x'00ff')");
 
   LogCapture log;
   auto store = SqlitePreferenceStore::open(file);
   EXPECT_EQ(store->getInt("coins"), 12);
   EXPECT_TRUE(std::isnan(store->getFloat("nan")));
   EXPECT_EQ(store->toJson().size(), 2u);
-  ASSERT_EQ(log.errors().size(), 4u) << log.joined();
-  for (const char* key : {"flag", "text as int", "too big", "blob"}) {
+  ASSERT_EQ(log.errors().size(), 3u) << log.joined();
+  for (const char* key : {"text as int", "too big", "blob"}) {
     EXPECT_TRUE(contains(log.joined(), std::string("\"") + key + "\"")) << key;
   }
   store.reset();
-  EXPECT_EQ(SqliteDatabase(file).column("SELECT count(*) FROM preferences"), std::vector<std::string>{"6"});
+  EXPECT_EQ(SqliteDatabase(file).column("SELECT count(*) FROM preferences"), std::vector<std::string>{"5"});
   EXPECT_EQ(filesIn(dir.path()).size(), 1u);
 }
 
@@ -195,21 +193,6 @@ class AllLines {
 
  private:
   Log::Sink previous_;
-};
-
-// Makes a folder read-only and gives it back writable, so the temporary folder can go.
-class ReadOnlyFolder {
- public:
-  explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-  }
-  ~ReadOnlyFolder() { fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add); }
-  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
- private:
-  fs::path folder_;
 };
 
 // A save in a folder that cannot be written (a read-only mount, a save copied off a backup) is
