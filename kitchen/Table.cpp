@@ -386,7 +386,10 @@ engine::Routine Table::commonThingsOnGameComplete(float time) {
   } else {
     co_await engine::nextFrame();
   }
-  if ((customersInOut >= totalCustomersOfLevel || isTimeOut) && !isGameCompleted && !sideTargetStatus) {
+  // A run-out clock is decided only by its own check (delay 0, 5 s after the clock), once the
+  // customers have walked out; the checks of earlier sends look at the count alone.
+  const bool timeOutDecides = isTimeOut && time <= 0.0f;
+  if ((customersInOut >= totalCustomersOfLevel || timeOutDecides) && !isGameCompleted && !sideTargetStatus) {
     if (UiMAnager* u = ui(uiManager, "stopTimer")) u->stopTimer();
     commonThingsOnGameComplete();
   }

@@ -107,7 +107,8 @@ class Table : public engine::Component {
   void sendCutomer();
   // Picks the order of the customer being sent.
   void prePareOrder();
-  // The end check: after `time` seconds, decides the level if the count is reached or time is out.
+  // The end check: after `time` seconds, decides the level if the count is reached or, for the
+  // clock's own check (time 0), if time is out.
   engine::Routine commonThingsOnGameComplete(float time);
   // A failed task: the continue offer, or failure when it may not be offered.
   void doLevelFailOrShowWarningdialogue();

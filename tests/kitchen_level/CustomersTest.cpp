@@ -227,21 +227,29 @@ TEST(Patience, AOneDishCustomerTurnsAngryAtHalfAndLeavesAtTheFourthTick) {
   job.coins = 0;
   job.thumbs = 1;  // a thumbs-up task shows the task icon while the customer is calm
   Kitchen k(job);
-  k.t.advanceGame(3.95);  // orders shown at 3.9 s with 3.33 s of patience
-  Customer* c = byNumber(k, 1);
-  ASSERT_TRUE(c->isWaiting);
+  Customer* c = untilSent(k, 1);
+  ASSERT_NE(c, nullptr);
+  // Sampled every frame: each event on the frame its tick resumes (at or just after its second).
+  const auto when = [&k](const auto& happened) {
+    const double limit = k.t.world().time().time() + 10.0;
+    while (!happened() && k.t.world().time().time() < limit) k.t.advanceFrames(1);
+    EXPECT_TRUE(happened());
+    return k.t.world().time().time();
+  };
+  const double shown = when([c] { return c->isWaiting; });  // with 3.33 s of patience
   EXPECT_TRUE(c->targetedImage->gameObject().activeSelf());
-  k.t.advanceGame(1.9);
-  EXPECT_FALSE(c->isAngery);
-  k.t.advanceGame(0.1);  // the second tick leaves 1.33 s
-  EXPECT_TRUE(c->isAngery);
+  // Half is 1.67 s: the first tick leaves 2.33 s, the second 1.33 s.
+  const double angry = when([c] { return c->isAngery; });
+  EXPECT_GE(angry - shown, 2.0 - 1e-6);
+  EXPECT_LT(angry - shown, 2.0 + 2.5 / 60.0);
   EXPECT_EQ(c->patienceBar->sprite(), "bar/angry");
   EXPECT_NEAR(c->patienceBar->fillAmount(), 0.4f, 1e-3);
   EXPECT_FALSE(c->targetedImage->gameObject().activeSelf());
-  k.t.advanceGame(1.9);
   EXPECT_EQ(k.queue->customerOnTableList.size(), 1u);
-  k.t.advanceGame(0.1);  // the fourth tick: patience out, he pays what he got (nothing)
-  EXPECT_TRUE(c->isTimeOut);
+  // The fourth tick: patience out, he pays what he got (nothing).
+  const double out = when([c] { return c->isTimeOut; });
+  EXPECT_GE(out - shown, 4.0 - 1e-6);
+  EXPECT_LT(out - shown, 4.0 + 4.5 / 60.0);
   EXPECT_TRUE(k.queue->customerOnTableList.empty());
   k.t.advanceGame(1.1);  // the icon flight and the closing box
   EXPECT_EQ(k.table->customersInOut, 1);

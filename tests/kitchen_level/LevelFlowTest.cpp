@@ -245,11 +245,15 @@ TEST(LevelEnd, ATimerLevelEndsFiveSecondsAfterTheClockWithEveryoneLeavingUnpaid)
   EXPECT_TRUE(k.clock->isTimeRunning);
   k.t.advanceGame(6.0);
   EXPECT_EQ(k.queue->customerOnTableList.size(), 2u);
-  k.t.advanceGame(6.5);  // the clock ran out at 15 s
-  EXPECT_TRUE(k.table->isTimeOut);
-  EXPECT_FALSE(k.table->isGameCompleted);
+  // The clock runs out at about 15 s; the frame it does, everyone leaves.
+  const double end = k.t.world().time().time() + 10.0;
+  while (!k.table->isTimeOut && k.t.world().time().time() < end) k.t.advanceFrames(1);
+  ASSERT_TRUE(k.table->isTimeOut);
   EXPECT_TRUE(k.queue->customerOnTableList.empty());
-  k.t.advanceGame(5.0);
+  k.t.advanceGame(4.9);
+  EXPECT_FALSE(k.table->isGameCompleted);
+  EXPECT_FALSE(k.offerShown());
+  k.t.advanceGame(0.2);
   EXPECT_TRUE(k.table->isGameCompleted);
   EXPECT_TRUE(k.offerShown());
   EXPECT_EQ(k.table->currentCoins, 0);
