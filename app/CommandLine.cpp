@@ -90,6 +90,10 @@ build), or in the kitchen of the job that --level and --job name.
                       a kitchen is not in this build yet
   --bot-delay SECONDS the least time between two of the bot's taps (0 to 60,
                       default 0: as fast as the frames go; 0.7 is a human pace)
+  --clock WHEN        set the wall clock that energy and notifications run on: an offset
+                      from the device's clock (+90m, -2h, +1d, +3600s) or a local start
+                      time (2024-05-01T12:00[:SS]); it then runs at the real pace.
+                      PANQUETTE_CLOCK=WHEN does the same when the flag is not given
   --software          draw with SDL's software renderer instead of the accelerated one
   -h, --help          show this text
 
@@ -142,6 +146,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
        [&o](const std::string& v) {
          o.campaign = levelRange(v, kLevels);
          return o.campaign.has_value();
+       }},
+      {"--clock",
+       [&o](const std::string& v) {
+         o.clock = engine::ShiftedClock::parse(v);
+         return o.clock.has_value();
        }},
       {"--bot-delay",
        [&o](const std::string& v) {

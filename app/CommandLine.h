@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/services/ShiftedClock.h"
+
 namespace app {
 
 // What the command line asks of `panquette`.
@@ -18,6 +20,9 @@ struct AppOptions {
   std::optional<std::filesystem::path> screenshot;
   std::optional<int> frames;
   std::optional<std::filesystem::path> script;
+  // The wall clock the game reads (energy, notifications): moved by an offset or started at a
+  // local time; empty: $PANQUETTE_CLOCK, else the device's clock.
+  std::optional<engine::ShiftedClock::Setting> clock;
   // Either given alone means the other's first: --job 2 is level 1 job 2, --level 5 is job 1.
   std::optional<int> level;
   std::optional<int> job;

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AppLifecycle.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/LogText.h"
 #include "engine/services/Random.h"
 #include "engine/services/SilentAudioBackend.h"
 #include "engine/services/SystemClock.h"
@@ -40,6 +42,24 @@ std::filesystem::path saveFolder(const std::optional<std::filesystem::path>& giv
   return choice.folder;
 }
 
+// The clock the game runs on: the device's, unless the config or PANQUETTE_CLOCK moves it. A bad
+// variable is named and ignored, never a reason not to start.
+std::unique_ptr<WallClock> wallClock(const std::optional<ShiftedClock::Setting>& given) {
+  std::optional<ShiftedClock::Setting> setting = given;
+  if (!setting) {
+    if (const char* text = std::getenv("PANQUETTE_CLOCK"); text && *text) {
+      setting = ShiftedClock::parse(text);
+      if (!setting) {
+        logError("PANQUETTE_CLOCK='", logText(text, 80), "' is not an offset (+90m) or a local time ",
+                 "(2024-05-01T12:00); the device's clock is used");
+      }
+    }
+  }
+  if (!setting) return std::make_unique<SystemClock>();
+  logWarning("The wall clock is ", ShiftedClock::describe(*setting));
+  return std::make_unique<ShiftedClock>(std::make_unique<SystemClock>(), *setting);
+}
+
 }  // namespace
 
 GameApp::GameApp(Config config)
@@ -54,7 +74,7 @@ GameApp::GameApp(Config config)
   saveReadOnly_ = store->readOnly();
   w.setService<PreferenceStore>(std::move(store));
   w.setService<AudioBackend>(config.audio ? std::move(config.audio) : std::make_unique<SilentAudioBackend>());
-  w.setService<WallClock>(std::make_unique<SystemClock>());
+  w.setService<WallClock>(wallClock(config.clock));
   w.setService<Random>(std::make_unique<Random>(seed_));
   auto links = std::make_unique<LinkOpener>();
   if (config.openLink) links->setBackend(std::move(config.openLink));

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/services/AudioBackend.h"
 #include "engine/services/LinkOpener.h"
+#include "engine/services/ShiftedClock.h"
 
 namespace engine {
 class SceneManager;
@@ -35,6 +36,9 @@ class GameApp {
     std::filesystem::path assets;                 // empty: TextResources::defaultAssetsRoot()
     std::unique_ptr<engine::AudioBackend> audio;  // null: silent
     engine::LinkOpener::Backend openLink;         // empty: links are recorded, not opened
+    // The wall clock moved or started elsewhere (ShiftedClock); empty: $PANQUETTE_CLOCK if set,
+    // else the device's clock.
+    std::optional<engine::ShiftedClock::Setting> clock;
   };
 
   explicit GameApp(Config config);

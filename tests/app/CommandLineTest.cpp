@@ -40,6 +40,10 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(campaign.options.campaign, std::make_pair(1, 11));
   EXPECT_EQ(parse({"--bot", "--campaign=90-90"}).options.campaign, std::make_pair(90, 90));
 
+  EXPECT_EQ(parse({"--clock", "-2h"}).options.clock, engine::ShiftedClock::parse("-2h"));
+  EXPECT_EQ(parse({"--clock=2024-05-01T12:00"}).options.clock,
+            engine::ShiftedClock::parse("2024-05-01T12:00"));
+
   const auto window = parse({"--fullscreen", "--verbose"});
   ASSERT_TRUE(window.ok()) << window.error;
   EXPECT_TRUE(window.options.fullscreen);
@@ -135,15 +139,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--bot", "--campaign", "1-"}, "bad value for --campaign"},
         BadCase{{"--campaign", "1-11"}, "--campaign goes with --bot"},
         BadCase{{"--bot", "--campaign", "1-11", "--level", "3"}, "cannot go with --level or --job"},
-        BadCase{{"--bot", "--campaign", "1-11", "--scene", "Demo"}, "--campaign starts on the level map"}));
+        BadCase{{"--bot", "--campaign", "1-11", "--scene", "Demo"}, "--campaign starts on the level map"},
+        BadCase{{"--clock", "tomorrow"}, "bad value for --clock"}));
 
 TEST(CommandLine, HelpNamesEveryFlag) {
   const std::string help = CommandLine::help();
-  for (const char* flag :
-       {"--data-dir", "--scene",      "--seed",    "--headless", "--screenshot", "--frames",
-        "--script",   "--level",      "--job",     "--bot",      "--bot-delay",  "--campaign",
-        "--software", "--fullscreen", "--verbose", "F11",        "--help",       "advance",
-        "tap",        "back",         "dump",      "prefs"}) {
+  for (const char* flag : {"--data-dir",
+                           "--scene",
+                           "--seed",
+                           "--headless",
+                           "--screenshot",
+                           "--frames",
+                           "--script",
+                           "--level",
+                           "--job",
+                           "--bot",
+                           "--bot-delay",
+                           "--campaign",
+                           "--software",
+                           "--fullscreen",
+                           "--verbose",
+                           "--clock",
+                           "PANQUETTE_CLOCK",
+                           "F11",
+                           "--help",
+                           "advance",
+                           "tap",
+                           "back",
+                           "dump",
+                           "prefs"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }

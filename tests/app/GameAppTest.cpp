@@ -7,12 +7,16 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/AppLifecycle.h"
 #include "engine/services/Random.h"
+#include "engine/services/ShiftedClock.h"
+#include "engine/services/SystemClock.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TempDir.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
 #include "platform/RecordingNotificationScheduler.h"
 #include "services/notifications/EnergyRestoredNotice.h"
+#include "tests/engine/services/ScopedEnv.h"
 
 namespace app {
 namespace {
@@ -147,6 +151,37 @@ TEST(GameApp, EndingTheAppIsTheGamesQuit) {
     });
   }
   EXPECT_EQ(quits, 1);
+}
+
+// Energy and notification timers can be tried on the real program: the wall clock is set by the
+// config (the --clock flag) or, without it, by PANQUETTE_CLOCK; a bad variable leaves the device's
+// clock and says so.
+TEST(GameAppClock, TheWallClockCanBeSetFromOutside) {
+  const std::int64_t start = *engine::WallClock::civilMilliseconds(2024, 5, 1, 12, 0);
+  auto now = [](GameApp& game) { return game.world().service<engine::WallClock>()->localMilliseconds(); };
+  TempDir save;
+  {
+    engine::test::ScopedEnv env("PANQUETTE_CLOCK", "+30d");
+    GameApp::Config config = configIn(save);
+    config.clock = engine::ShiftedClock::parse("2024-05-01T12:00");
+    GameApp game(std::move(config));
+    EXPECT_GE(now(game), start);
+    EXPECT_LT(now(game), start + 60'000);
+  }
+  {
+    engine::test::ScopedEnv env("PANQUETTE_CLOCK", "+30d");
+    GameApp game(configIn(save));
+    const std::int64_t device = engine::SystemClock().localMilliseconds();
+    EXPECT_NEAR(static_cast<double>(now(game) - device), 30.0 * 86'400'000, 60'000.0);
+  }
+  {
+    engine::test::ScopedEnv env("PANQUETTE_CLOCK", "tomorrow");
+    engine::test::LogCapture log;
+    GameApp game(configIn(save));
+    const std::int64_t device = engine::SystemClock().localMilliseconds();
+    EXPECT_NEAR(static_cast<double>(now(game) - device), 0.0, 60'000.0);
+    EXPECT_NE(log.joined().find("PANQUETTE_CLOCK='tomorrow'"), std::string::npos) << log.joined();
+  }
 }
 
 }  // namespace
