@@ -3,7 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/install-deps.sh
+./tools/install-deps.sh --fuzz
 
 jobs=$(nproc)
 export PANQUETTE_QUIET=1
@@ -40,4 +40,12 @@ done
 run_tree build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_tree build/sanitize -DCMAKE_BUILD_TYPE=Debug -DPANQUETTE_SANITIZE=ON -DPANQUETTE_BENCHMARKS=OFF
+# A short run of every file-loader fuzzer (clang, ASan + UBSan); tools/fuzz.sh alone runs an hour.
+fuzz_rc=0
+./tools/fuzz.sh --each 15 --build build/fuzz --jobs "$jobs" || fuzz_rc=$?
+if [ "$fuzz_rc" -ne 0 ]; then
+  echo "fuzzing found a fault (see build/fuzz/fuzz-findings)"
+  failed=$((failed + 1))
+fi
 echo "tests: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
