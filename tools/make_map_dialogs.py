@@ -144,6 +144,83 @@ def upgrade_classes(table):
     return names
 
 
+# The scene fields each upgrade button declares (its row in upgrades/UpgradeCatalogue.cpp): the
+# order pictures it writes into the dish catalogue per level, and for a maker its machine pictures
+# and the serving-price button it hands them to. One picture per dish ships, so every level shows it.
+ORDER_SETS = {
+    "kOrderPictures": ["upgradeOrderImages"],
+    "kOrderSetsByMainDish": ["upgradeOrder0Images", "upgradeOrder1Images", "upgradeOrder2Images"],
+    "kOrderSetsByIceCream": ["upgrade2OrderImages", "upgrade1OrderImages", "upgradeOrderImages"],
+    "maker": ["upgradeOrderImages"],
+}
+LEVELS = 3
+
+
+def catalogue_rows():
+    with open(os.path.join(ROOT, "upgrades", "UpgradeCatalogue.cpp")) as f:
+        source = f.read()
+    parts = re.split(r"upgrade<(\w+)>\(", source)[1:]
+    rows = {}
+    for name, body in zip(parts[0::2], parts[1::2]):
+        def find(pattern):
+            m = re.search(pattern, body)
+            return m.group(1) if m else None
+        fields = re.search(r"\.fields = (\w+)(?:\(([^)]*)\))?", body)
+        rows[name] = {
+            "key": find(r"\.key = &C::(\w+)"),
+            "family": find(r"\.family = F::(\w+)"),
+            "picture": find(r"\.orderPicture = &P::(\w+)"),
+            "fields": fields.group(1) if fields else None,
+            "maker": re.findall(r'"(\w+)"', fields.group(2) or "") if fields else [],
+        }
+    return rows
+
+
+def order_sprites():
+    """The dish catalogue's order pictures, as the run-long services set them."""
+    with open(os.path.join(ROOT, "assets", "scenes", "templates", "Game Services.json")) as f:
+        text = f.read()
+    found = {}
+    for m in re.finditer(r'"(\w+Sprite)": "([^"]+)"', text):
+        found[m.group(1)] = m.group(2)
+    return found
+
+
+ROWS = catalogue_rows()
+SPRITES = order_sprites()
+
+
+def partner_of(class_name):
+    """The button a maker hands its machine picture to: the other button of its key, else the one
+    its field names."""
+    row = ROWS[class_name]
+    same_key = [n for n, r in ROWS.items() if n != class_name and r["key"] == row["key"]]
+    if same_key:
+        return same_key[0]
+    wanted = row["maker"][0].lower().replace("_", "")
+    named = [n for n in ROWS if n.lower().replace("_", "") == wanted]
+    return named[0] if named else None
+
+
+def catalogue_fields(class_name, picture):
+    row = ROWS.get(class_name)
+    if not row or not row["fields"]:
+        return {}
+    fields = {}
+    sprite = SPRITES.get(row["picture"] or "")
+    if sprite:
+        for name in ORDER_SETS.get(row["fields"], []):
+            fields[name] = [sprite] * LEVELS
+    if row["fields"] == "maker" and len(row["maker"]) == 3:
+        partner_field, machine_field, images_field = row["maker"]
+        fields[machine_field] = picture
+        fields[images_field] = [picture] * LEVELS
+        partner = partner_of(class_name)
+        if partner:
+            fields[partner_field] = "../%s#%s" % (partner, partner)
+    return fields
+
+
 def upgrade_button(class_name, position):
     fam = family(class_name)
     picture = M + "upgrade_" + fam
@@ -158,6 +235,7 @@ def upgrade_button(class_name, position):
         "boxImage": "Lock#Image",
         "nameOfItem": title_of(class_name),
     }
+    item.update(catalogue_fields(class_name, picture))
     if fam in ("machine", "stove", "plates"):
         item["quantityImage"] = [picture, picture]
     if fam != "plates":

@@ -1,6 +1,8 @@
 // Leaving the map: the loading panel, the shared advert counter, the held activation and the
 // refusal of a kitchen the game does not hold.
+#include "data/ProductsGame.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/LogCapture.h"
 #include "meta/UpgradesAndLevelUI.h"
 #include "services/ads/AdsManager.h"
 #include "tests/meta_map/MapFixture.h"
@@ -115,6 +117,22 @@ TEST_F(Map, PlayOfALevelWithoutItsKitchenAnswersEveryTime) {
     EXPECT_FALSE(t.scenes().pendingLoad());
     ASSERT_TRUE(t.tap("/Map/Unavailable/OK"));
   }
+}
+
+// Play refreshes every upgrade button: those of the first restaurant have every picture their
+// row asks for, and a machine hands its picture to its serving-price button.
+TEST_F(Map, TheFirstRestaurantsUpgradesRefreshWithoutMissingPictures) {
+  ASSERT_TRUE(open({10, 10}));
+  prefs().setInt(GameConstants::upgradeTable4CoffeeMachine, 1);
+  engine::test::LogCapture log;
+  hub->upgradeAllITemStatus();
+  for (const auto& line : log.errors()) {
+    const bool picture =
+        line.find("has no entry") != std::string::npos || line.find("no partner") != std::string::npos;
+    EXPECT_FALSE(picture && line.find("Table4_") != std::string::npos) << line;
+  }
+  ASSERT_NE(ProductsGame::instance.get(), nullptr);
+  EXPECT_EQ(ProductsGame::instance->table4CoffeeSprite, "table4/order_coffee");
 }
 
 }  // namespace
