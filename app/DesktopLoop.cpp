@@ -2,8 +2,8 @@
 
 #include "app/GameApp.h"
 #include "engine/base/Log.h"
-#include "engine/render/FramePacer.h"
 #include "engine/render/Frontend.h"
+#include "engine/services/FramePacer.h"
 
 namespace app {
 

@@ -1,99 +1,54 @@
 // panquette: the game in a window, or headless for scripts, screenshots and tests.
-#include <csignal>
-#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "app/AppSession.h"
 #include "app/CampaignRunner.h"
 #include "app/CommandLine.h"
 #include "app/DesktopLoop.h"
 #include "app/GameApp.h"
-#include "app/KitchenLauncher.h"
-#include "app/SaveFolder.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
-#include "app/TemporaryFolder.h"
 #include "app/WindowSettings.h"
 #include "app/bot/BotRunner.h"
 #include "engine/base/Log.h"
-#include "engine/render/FramePacer.h"
 #include "engine/render/Frontend.h"
-#include "engine/services/AppLifecycle.h"
-#include "engine/services/TextResources.h"
-#include "meta/LevelAndUpgradeManager.h"
 
 namespace {
 
-// Set by SIGINT or SIGTERM; the headless loop turns it into the app's quit.
-volatile std::sig_atomic_t interrupted = 0;
-
-void onSignal(int) { interrupted = 1; }
-
-int fail(int code, const std::string& message) {
-  std::cerr << "panquette: " << message << '\n';
-  return code;
-}
-
-// Headless without a script: N fixed frames as fast as they go, or real time until interrupted.
-int runHeadless(app::GameApp& game, const std::optional<int>& frames) {
-  if (frames) {
-    for (int i = 0; i < *frames && !game.quitRequested(); ++i) game.frame(app::GameApp::kFrameSeconds);
-    return 0;
-  }
-  std::signal(SIGINT, onSignal);
-  std::signal(SIGTERM, onSignal);
-  engine::FramePacer pacer;
-  while (!game.quitRequested()) {
-    if (interrupted) {
-      if (auto* lifecycle = game.world().service<engine::AppLifecycle>()) lifecycle->requestQuit();
-      break;
+// Plays `runner` (the bot's job or a campaign) at the window's pace; the window stays until it is
+// closed. `done` says whether the runner has finished, `print` writes its line.
+template <typename Runner, typename Done, typename Print>
+int playInWindow(app::GameApp& game, engine::Frontend& frontend, const app::AppOptions& options,
+                 Runner& runner, Done done, Print print) {
+  bool printed = false;
+  app::DesktopLoop::Options loop{options.frames, options.screenshot, {}, {}};
+  loop.beforeFrame = [&] {
+    if (runner.beforeFrame() && !printed) {
+      print(runner.summary());
+      printed = true;
     }
-    pacer.waitForNextFrame();
-    game.frame(app::GameApp::kFrameSeconds);
-  }
-  return 0;
-}
-
-void printSummary(const app::bot::BotSummary& summary) { std::cout << summary.toJson().dump() << std::endl; }
-void printCampaign(const app::bot::CampaignSummary& summary) {
-  std::cout << summary.toJson().dump() << std::endl;
-}
-
-// Starts what the flags ask for: a scene by name, a job in its kitchen, the level map for a
-// campaign, or the game itself (GameApp::firstScene; the first job of the first level in a build
-// without one). The process's exit code when it cannot, else 0.
-int startGame(app::GameApp& game, const app::AppOptions& options) {
+  };
+  loop.afterFrame = [&] { runner.afterFrame(); };
   std::string error;
-  std::optional<std::string> scene = options.scene;
-  // A campaign is played from the level map, as a player plays after the menus.
-  if (options.campaign) scene = LevelAndUpgradeManager::kMapScene;
-  if (!scene && !options.level) scene = game.firstScene();
-  if (scene) {
-    if (game.start(*scene, error)) return 0;
-    std::error_code ec;
-    const bool missing = !std::filesystem::is_regular_file(game.scenePath(*scene), ec);
-    return fail(options.scene && missing ? 2 : 1, error);
+  int code = app::DesktopLoop::run(game, frontend, loop, error);
+  if (code != 0) std::cerr << "panquette: " << error << '\n';
+  if (!printed) {
+    runner.stop();
+    print(runner.summary());
   }
-  const int level = options.level.value_or(app::KitchenLauncher::kFirstLevel);
-  const int job = options.job.value_or(app::KitchenLauncher::kFirstJob);
-  switch (app::KitchenLauncher::start(game, level, job, error)) {
-    case app::KitchenLauncher::Outcome::Started:
-      return 0;
-    case app::KitchenLauncher::Outcome::NotInThisBuild:
-      return fail(options.level ? 2 : 1, error);
-    case app::KitchenLauncher::Outcome::Failed:
-      break;
-  }
-  return fail(1, error);
+  if (code == 0 && !done(runner.summary())) code = 3;
+  return code;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const auto parsed = app::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.ok()) return fail(2, parsed.error);
+  if (!parsed.ok()) {
+    std::cerr << "panquette: " << parsed.error << '\n';
+    return 2;
+  }
   const app::AppOptions& options = parsed.options;
   if (options.help) {
     std::cout << app::CommandLine::help();
@@ -101,33 +56,13 @@ int main(int argc, char** argv) {
   }
   if (options.verbose) engine::Log::setVerbose(true);
 
-  // A bad script is refused before anything starts.
-  std::optional<app::Script> script;
-  if (options.script) {
-    std::string error;
-    script = app::Script::load(*options.script, error);
-    if (!script) return fail(2, error);
-  }
+  int code = 0;
+  auto session = app::AppSession::prepare("panquette", options, code);
+  if (!session) return code;
+  app::GameApp::Config config = session->takeConfig();
+  const auto& saveFolder = session->saveFolder();
 
-  const auto assets = engine::TextResources::defaultAssetsRoot();
   std::unique_ptr<engine::Frontend> frontend;
-  app::GameApp::Config config;
-  // The bot plays on a fresh save of its own unless it is given one. Any other save folder is
-  // checked before anything starts: a bad one stops the game, it never falls back to another.
-  std::optional<app::TemporaryFolder> throwawaySave;
-  if (options.bot && !options.dataDir) {
-    std::string error;
-    throwawaySave = app::TemporaryFolder::create("panquette-bot-", error);
-    if (!throwawaySave) return fail(1, "no save for the bot: " + error);
-    config.dataDir = throwawaySave->path();
-  } else {
-    const auto choice = app::SaveFolder::choose(options.dataDir);
-    if (!choice.ok()) return fail(choice.named ? 2 : 1, choice.error);
-    config.dataDir = choice.folder;
-  }
-  const std::filesystem::path saveFolder = *config.dataDir;
-  config.seed = options.seed;
-  config.assets = assets;
   // A screenshot is the design window's size whatever the screen and whatever was remembered.
   std::optional<app::WindowSettings::Size> rememberedSize;
   if (!options.headless) {
@@ -141,83 +76,35 @@ int main(int argc, char** argv) {
       window.height = rememberedSize->height;
     }
     std::string error;
-    frontend = engine::Frontend::open(window, assets, error);
-    if (!frontend) return fail(1, error);
+    frontend = engine::Frontend::open(window, config.assets, error);
+    if (!frontend) return session->fail(1, error);
     // A screenshot run is for machines: it makes no sound.
-    if (!options.screenshot) config.audio = engine::Frontend::openAudio(assets);
+    if (!options.screenshot) config.audio = engine::Frontend::openAudio(config.assets);
     config.openLink = engine::Frontend::linkBackend();
   }
 
-  int code = 0;
   bool saveReadOnly = false;
   {
     app::GameApp game(std::move(config));
     saveReadOnly = game.saveReadOnly();
-    if (const int failed = startGame(game, options); failed != 0) return failed;
-    std::string error;
-    app::bot::BotRunner::Options botOptions;
-    botOptions.tapDelay = options.botDelay.value_or(0.0);
-    app::CampaignRunner::Options campaign;
-    if (options.campaign) {
-      campaign.firstLevel = options.campaign->first;
-      campaign.lastLevel = options.campaign->second;
-      campaign.bot = botOptions;
-    }
-    if (options.campaign && options.headless) {
-      const auto summary = app::CampaignRunner::playHeadless(game, campaign, printSummary, options.frames);
-      printCampaign(summary);
-      code = summary.ok() ? 0 : 3;
+    if (const int failed = session->startGame(game, options); failed != 0) return failed;
+    if (options.headless) {
+      code = session->runHeadless(game, options);
     } else if (options.campaign) {
-      // In a window the campaign plays at the window's pace, and the window stays until closed.
-      app::CampaignRunner runner(game, campaign, printSummary);
-      bool printed = false;
-      app::DesktopLoop::Options loop{options.frames, options.screenshot, {}, {}};
-      loop.beforeFrame = [&] {
-        if (runner.beforeFrame() && !printed) {
-          printCampaign(runner.summary());
-          printed = true;
-        }
-      };
-      loop.afterFrame = [&] { runner.afterFrame(); };
-      code = app::DesktopLoop::run(game, *frontend, loop, error);
-      if (code != 0) std::cerr << "panquette: " << error << '\n';
-      if (!printed) {
-        runner.stop();
-        printCampaign(runner.summary());
-      }
-      if (code == 0 && !runner.summary().ok()) code = 3;
-    } else if (options.bot && options.headless) {
-      const auto summary =
-          app::bot::BotRunner::playHeadless(game, *options.level, *options.job, botOptions, options.frames);
-      printSummary(summary);
-      code = summary.won() ? 0 : 3;
+      app::CampaignRunner runner(game, app::AppSession::campaignOptions(options),
+                                 app::AppSession::printSummary);
+      code = playInWindow(
+          game, *frontend, options, runner, [](const auto& summary) { return summary.ok(); },
+          app::AppSession::printCampaign);
     } else if (options.bot) {
-      // In a window the bot plays at the window's pace, and the window stays until it is closed.
-      app::bot::BotRunner runner(game, *options.level, *options.job, botOptions);
-      bool printed = false;
-      app::DesktopLoop::Options loop{options.frames, options.screenshot, {}, {}};
-      loop.beforeFrame = [&] {
-        if (runner.beforeFrame() && !printed) {
-          printSummary(runner.summary());
-          printed = true;
-        }
-      };
-      loop.afterFrame = [&] { runner.afterFrame(); };
-      code = app::DesktopLoop::run(game, *frontend, loop, error);
-      if (code != 0) std::cerr << "panquette: " << error << '\n';
-      if (!printed) {
-        runner.stop();
-        printSummary(runner.summary());
-      }
-      if (code == 0 && !runner.summary().won()) code = 3;
-    } else if (script) {
-      code = app::ScriptRunner::run(*script, game, std::cout, error);
-      if (code != 0) std::cerr << "panquette: " << error << '\n';
-    } else if (options.headless) {
-      code = runHeadless(game, options.frames);
+      app::bot::BotRunner runner(game, *options.level, *options.job, app::AppSession::botOptions(options));
+      code = playInWindow(
+          game, *frontend, options, runner, [](const auto& summary) { return summary.won(); },
+          app::AppSession::printSummary);
     } else {
+      std::string error;
       code = app::DesktopLoop::run(game, *frontend, {options.frames, options.screenshot, {}, {}}, error);
-      if (code != 0) std::cerr << "panquette: " << error << '\n';
+      if (code != 0) session->fail(code, error);
     }
   }
   if (frontend && !options.screenshot && !saveReadOnly) {

@@ -1,4 +1,4 @@
-#include "engine/render/FramePacer.h"
+#include "engine/services/FramePacer.h"
 
 #include <thread>
 

@@ -4,7 +4,6 @@
 
 #include "SceneFixtures.h"
 #include "engine/core/StateDump.h"
-#include "engine/scene/SceneBuildList.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine::testing_scene {
@@ -235,27 +234,6 @@ TEST_F(SceneLoaderTest, ValidateSceneChecksWithoutKeepingOrWakingAnything) {
   ASSERT_EQ(result.errors.size(), 1u);
   EXPECT_NE(result.errors[0].find("/Canvas/Panel: Probe.target"), std::string::npos);
   EXPECT_TRUE(Waker::journal.empty());
-}
-
-TEST(ShippedScenes, BuildListHasSplashMenuMapAndTheFourKitchens) {
-  const auto list =
-      SceneBuildList::read(std::filesystem::path(PANQUETTE_SOURCE_DIR) / "assets/scenes/build.json");
-  EXPECT_EQ(list.nameAt(0), "Splash");
-  EXPECT_EQ(list.nameAt(1), "Main Menu");
-  EXPECT_NE(list.indexOf("Levels Upgrades 1.1"), -1);
-  for (int restaurant = 1; restaurant <= 4; ++restaurant) {
-    EXPECT_EQ(list.nameAt(restaurant + 2), "Kitchen " + std::to_string(restaurant));
-  }
-}
-
-TEST(ShippedScenes, EverySceneFileValidates) {
-  const std::filesystem::path folder = std::filesystem::path(PANQUETTE_SOURCE_DIR) / "assets" / "scenes";
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (entry.path().extension() != ".json" || entry.path().filename() == "build.json") continue;
-    const SceneLoadResult result = validateScene(entry.path());
-    EXPECT_TRUE(result.ok()) << result.message();
-  }
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// panquette-headless: the game without a window, sound or SDL, for the bot, scripts, tests and
+// servers. The flags are panquette's; it runs as `panquette --headless` does.
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/AppSession.h"
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+#include "engine/base/Log.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  // The flags that need a window are refused by name rather than as clashes with --headless.
+  for (const char* windowFlag : {"--screenshot", "--fullscreen", "--software"}) {
+    const auto given = std::find_if(args.begin(), args.end(), [&](const std::string& arg) {
+      return arg == windowFlag || arg.rfind(std::string(windowFlag) + "=", 0) == 0;
+    });
+    if (given != args.end()) {
+      std::cerr << "panquette-headless: " << windowFlag
+                << " needs a window; this program has none (run panquette, the desktop program)\n";
+      return 2;
+    }
+  }
+  if (std::find(args.begin(), args.end(), "--headless") == args.end())
+    args.insert(args.begin(), "--headless");
+
+  const auto parsed = app::CommandLine::parse(args);
+  if (!parsed.ok()) {
+    std::cerr << "panquette-headless: " << parsed.error << '\n';
+    return 2;
+  }
+  const app::AppOptions& options = parsed.options;
+  if (options.help) {
+    std::cout << app::CommandLine::help();
+    return 0;
+  }
+  if (options.verbose) engine::Log::setVerbose(true);
+
+  int code = 0;
+  auto session = app::AppSession::prepare("panquette-headless", options, code);
+  if (!session) return code;
+  app::GameApp game(session->takeConfig());
+  if (const int failed = session->startGame(game, options); failed != 0) return failed;
+  return session->runHeadless(game, options);
+}

@@ -1,0 +1,17 @@
+# Fails when PROGRAM loads a library of a window system, a GPU or a sound server:
+#   cmake -DPROGRAM=<executable> -P CheckNoFrontendLibraries.cmake
+cmake_minimum_required(VERSION 3.24)
+if(NOT PROGRAM)
+  message(FATAL_ERROR "usage: cmake -DPROGRAM=<executable> -P CheckNoFrontendLibraries.cmake")
+endif()
+execute_process(COMMAND ldd ${PROGRAM} OUTPUT_VARIABLE libraries RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "ldd ${PROGRAM} failed (${result})")
+endif()
+string(REGEX MATCHALL "(libSDL2|libGL|libEGL|libasound|libpulse|libX11|libwayland)[^ \t\n]*" found "${libraries}")
+if(found)
+  list(REMOVE_DUPLICATES found)
+  list(JOIN found ", " found)
+  message(FATAL_ERROR "${PROGRAM} links ${found}; the headless program links no front-end library")
+endif()
+message(STATUS "${PROGRAM}: no SDL, GL or sound library")

@@ -1,0 +1,2 @@
+// SDL outside the front end.
+#include <SDL.h>
