@@ -142,10 +142,15 @@ int main(int argc, char** argv) {
   const fs::path file = folder / "prefs.db";
   std::mt19937_64 random(options.seed);
 
-  // What a move writes and how long it runs, learnt from the runs that were not cut short, so
-  // kills spread over the whole of a move.
-  std::map<Move, int> mostChanges{{Move::Play, 60}, {Move::Shop, 60}};
-  std::map<Move, double> longestMs{{Move::Play, 1500.0}, {Move::Shop, 1500.0}};
+  // What a move writes and how long it runs, learnt from the runs that were not cut short: a kill
+  // is aimed within the length of one of them, so kills spread over the whole of a move and
+  // few runs end before theirs.
+  std::map<Move, std::vector<int>> changesSeen;
+  std::map<Move, std::vector<double>> millisecondsSeen;
+  auto sample = [&random](const auto& seen, auto fallback) {
+    return seen.empty() ? fallback
+                        : seen[std::uniform_int_distribution<std::size_t>(0, seen.size() - 1)(random)];
+  };
 
   int failures = 0;
   int killed = 0;
@@ -159,8 +164,10 @@ int main(int argc, char** argv) {
     // Half the kills follow a change the game announced (the write is then under way), half fall
     // at a random time.
     const bool atAChange = std::uniform_int_distribution<int>(0, 1)(random) == 1;
-    const int killAfterChange = std::uniform_int_distribution<int>(1, mostChanges[move])(random);
-    const double killAfterMs = std::uniform_real_distribution<double>(0.0, longestMs[move])(random);
+    const int killAfterChange =
+        std::uniform_int_distribution<int>(1, std::max(1, sample(changesSeen[move], 60)))(random);
+    const double killAfterMs =
+        std::uniform_real_distribution<double>(0.0, sample(millisecondsSeen[move], 1500.0))(random);
     const std::uint64_t seed = random();
 
     int pipeFds[2];
@@ -214,8 +221,8 @@ int main(int argc, char** argv) {
       inWrite += writeAtKill;
     } else {
       ++finished;
-      mostChanges[move] = std::max(mostChanges[move], journal.changes());
-      longestMs[move] = std::max(longestMs[move], ms);
+      changesSeen[move].push_back(journal.changes());
+      millisecondsSeen[move].push_back(ms);
       if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::cerr << "trial " << trial << ": the game ended with status " << status << '\n';
         ++failures;
