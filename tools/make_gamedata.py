@@ -120,8 +120,8 @@ def make_job(level, job):
 
 # --- Restaurant 4, levels 1 to 10: authored, not drawn from the shared stream ---------------
 #
-# The kitchen is assets/scenes/"Kitchen 4.json" (tools/make_kitchen4_scene.py). "Unlock Items" index
-# its controller's unlockItemsbyLevel list, in this order:
+# The kitchen is assets/scenes/"Kitchen 4.json" (tools/make_kitchen_scene.py, its layout in
+# tools/kitchens/kitchen4.py). "Unlock Items" index its controller's unlockItemsbyLevel list, in this order:
 T4_UNLOCK = {"bread": 0, "chocolate": 1, "jam": 2, "sprinkles": 3, "coffee": 4, "strawberry": 5}
 # What each dish needs beyond the egg, its stove and its plate, which are always there.
 T4_NEEDS = {
