@@ -3,7 +3,7 @@
 
   "Map Screens"      one object that carries the map's screen controller (UpgradesAndLevelUI) and
                      holds every dialog below, linked relatively; the map scene puts it as the last
-                     child of its canvas and overrides only the hub links (see meta/README-screens.md)
+                     child of its canvas and overrides only the hub links (see meta/DESIGN.md)
   "Top Bar", "Upgrade Windows", "Target Screen", "Upgrade Dialog", "Map Notices", "Energy Dialog",
   "Map Shop"         its parts, which "Map Screens" uses as templates
 
