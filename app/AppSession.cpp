@@ -74,6 +74,7 @@ std::optional<AppSession> AppSession::prepare(std::string program, const AppOpti
   }
   session.saveFolder_ = *session.config_.dataDir;
   session.config_.seed = options.seed;
+  session.config_.clock = options.clock;
   session.config_.assets = engine::TextResources::defaultAssetsRoot();
   return session;
 }

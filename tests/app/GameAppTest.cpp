@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/AppSession.h"
 #include "app/GameApp.h"
 #include "app/demo/DemoBoard.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -162,9 +163,14 @@ TEST(GameAppClock, TheWallClockCanBeSetFromOutside) {
   TempDir save;
   {
     engine::test::ScopedEnv env("PANQUETTE_CLOCK", "+30d");
-    GameApp::Config config = configIn(save);
-    config.clock = engine::ShiftedClock::parse("2024-05-01T12:00");
-    GameApp game(std::move(config));
+    // The flag, as the command line hands it on, wins over the variable.
+    AppOptions options;
+    options.dataDir = save.path();
+    options.clock = engine::ShiftedClock::parse("2024-05-01T12:00");
+    int exitCode = 0;
+    auto session = AppSession::prepare("panquette", options, exitCode);
+    ASSERT_TRUE(session) << exitCode;
+    GameApp game(session->takeConfig());
     EXPECT_GE(now(game), start);
     EXPECT_LT(now(game), start + 60'000);
   }
