@@ -87,14 +87,34 @@ std::vector<std::string> KitchenBot::toppingsOn(const KitchenView::Plate& plate)
   return out;
 }
 
+const KitchenBot::Remembered* KitchenBot::find(const std::vector<Remembered>& list,
+                                               const engine::GameObject* object) {
+  // A freed entry reads null: never let it answer for a null query.
+  if (!object) return nullptr;
+  auto it = std::find_if(list.begin(), list.end(), [&](const Remembered& r) { return r.object == object; });
+  return it != list.end() ? &*it : nullptr;
+}
+
+void KitchenBot::remember(std::vector<Remembered>& list, const engine::GameObject* object, double time) {
+  if (!object) return;
+  std::erase_if(list, [](const Remembered& r) { return !r.object; });
+  for (auto& r : list) {
+    if (r.object == object) {
+      r.time = time;
+      return;
+    }
+  }
+  list.push_back({object, time});
+}
+
 bool KitchenBot::recentlyTapped(const engine::GameObject* object, double now) const {
-  auto it = lastTap_.find(object);
-  return it != lastTap_.end() && now - it->second < kServeCooldown;
+  const Remembered* r = find(lastTap_, object);
+  return r && now - r->time < kServeCooldown;
 }
 
 bool KitchenBot::refusesEggs(const engine::GameObject* stove, double now) const {
-  auto it = refusing_.find(stove);
-  return it != refusing_.end() && now < it->second;
+  const Remembered* r = find(refusing_, stove);
+  return r && now < r->time;
 }
 
 std::optional<KitchenBot::Tap> KitchenBot::aim(engine::World& world, engine::GameObject* target,
@@ -110,8 +130,8 @@ void KitchenBot::tapped(const Tap& tap, const KitchenView& before, double now) {
                                     [&](const auto& p) { return p.object == tap.target; }) ||
                         std::any_of(before.readyDishes.begin(), before.readyDishes.end(),
                                     [&](const auto& d) { return d.object == tap.target; });
-  if (servable) lastTap_[tap.target] = now;
-  std::erase_if(lastTap_, [&](const auto& entry) { return now - entry.second > kServeCooldown; });
+  if (servable) remember(lastTap_, tap.target, now);
+  std::erase_if(lastTap_, [&](const Remembered& r) { return !r.object || now - r.time > kServeCooldown; });
 
   const bool egg = std::any_of(before.shelf.begin(), before.shelf.end(), [&](const auto& item) {
     return item.object == tap.target && item.ingredient == GameConstants::table4Egg;
@@ -132,13 +152,14 @@ std::optional<KitchenBot::Tap> KitchenBot::next(const KitchenView& view, engine:
   if (eggTapPending_) {
     eggTapPending_ = false;
     const bool placed =
-        std::any_of(eggTapFreeStoves_.begin(), eggTapFreeStoves_.end(), [&](const auto* stove) {
-          return std::any_of(view.stoves.begin(), view.stoves.end(),
-                             [&](const auto& s) { return s.object == stove && s.busy; });
+        std::any_of(eggTapFreeStoves_.begin(), eggTapFreeStoves_.end(), [&](const auto& stove) {
+          return stove && std::any_of(view.stoves.begin(), view.stoves.end(),
+                                      [&](const auto& s) { return stove == s.object && s.busy; });
         });
     if (!placed) {
-      for (const auto* stove : eggTapFreeStoves_) refusing_[stove] = now + kRefusalSeconds;
+      for (const auto& stove : eggTapFreeStoves_) remember(refusing_, stove.get(), now + kRefusalSeconds);
     }
+    eggTapFreeStoves_.clear();
   }
 
   if (auto tap = serve(view, world, now)) return tap;

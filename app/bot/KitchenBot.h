@@ -7,6 +7,7 @@
 
 #include "app/bot/KitchenView.h"
 #include "engine/base/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -65,13 +66,22 @@ class KitchenBot {
   std::optional<Tap> cookEgg(const KitchenView& view, engine::World& world, double now,
                              const std::vector<const KitchenView::Order*>& eggOrders);
 
+  // A time remembered for a scene object across frames. The handle reads empty once the object is
+  // freed, so an object later made at the same address never inherits the entry.
+  struct Remembered {
+    engine::Ref<const engine::GameObject> object;
+    double time = 0.0;
+  };
+  static const Remembered* find(const std::vector<Remembered>& list, const engine::GameObject* object);
+  static void remember(std::vector<Remembered>& list, const engine::GameObject* object, double time);
+
   std::map<std::string, Recipe> recipes_;
   // Servables tapped lately: a second tap within the double-tap window would throw them away.
-  std::map<const engine::GameObject*, double> lastTap_;
+  std::vector<Remembered> lastTap_;
   // Stoves that let an egg go by (a tutorial keeps eggs for the first stove), until a time.
-  std::map<const engine::GameObject*, double> refusing_;
+  std::vector<Remembered> refusing_;
   // The free stoves when the egg was last tapped, checked on the next decision.
-  std::vector<const engine::GameObject*> eggTapFreeStoves_;
+  std::vector<engine::Ref<const engine::GameObject>> eggTapFreeStoves_;
   bool eggTapPending_ = false;
 };
 
