@@ -25,30 +25,6 @@ namespace kitchen_ui {
 
 using nlohmann::json;
 
-bool FakeAds::ShowInterstitialAd(AdCallback onComplete, AdCallback, AdCallback) {
-  ++interstitialShows;
-  pendingInterstitial_ = std::move(onComplete);
-  return true;
-}
-
-bool FakeAds::ShowRewardedAd(AdCallback onComplete, AdCallback, AdCallback) {
-  ++rewardShows;
-  pendingReward_ = std::move(onComplete);
-  return true;
-}
-
-void FakeAds::earnReward() {
-  auto callback = std::move(pendingReward_);
-  pendingReward_ = nullptr;
-  if (callback) callback("rewarded");
-}
-
-void FakeAds::closeInterstitial() {
-  auto callback = std::move(pendingInterstitial_);
-  pendingInterstitial_ = nullptr;
-  if (callback) callback("closed");
-}
-
 bool RecordingAnalytics::sent(const std::string& name) const {
   return std::find(events.begin(), events.end(), name) != events.end();
 }
@@ -369,7 +345,7 @@ KitchenUi::KitchenUi() {
   services.addComponent<GameEconomy>();
   auto& ads = services.addComponent<AdsManager>();
   ads.accountName = AdsManager::Account::GooglePlay;
-  ads.addAdsProvider(services.addComponent<FakeAds>());
+  ads.addAdsProvider(services.addComponent<testsupport::FakeAdNetwork>());
   services.addComponent<InterstitialAdLoading>();
   services.addComponent<AnalyticsManager>();
   // The economy's first frame, and analytics becoming ready.
@@ -414,7 +390,9 @@ bool KitchenUi::loadKitchen() {
 
 GameEconomy& KitchenUi::economy() { return *GameEconomy::instance; }
 SoundManager& KitchenUi::sound() { return *SoundManager::_instance; }
-FakeAds& KitchenUi::ads() { return *AdsManager::Instance->gameObject().getComponent<FakeAds>(); }
+testsupport::FakeAdNetwork& KitchenUi::ads() {
+  return *AdsManager::Instance->gameObject().getComponent<testsupport::FakeAdNetwork>();
+}
 RecordingAnalytics& KitchenUi::analytics() { return *analytics_; }
 Table& KitchenUi::table() { return *world_->component<Table>("/Kitchen"); }
 UiMAnager& KitchenUi::ui() { return *world_->component<UiMAnager>("/Canvas"); }

@@ -8,7 +8,7 @@
 
 #include "engine/testing/TestWorld.h"
 #include "platform/AnalyticsService.h"
-#include "services/ads/IAdsProvider.h"
+#include "tests/support/FakeAdNetwork.h"
 
 class AdsManager;
 class GameComplete;
@@ -26,40 +26,6 @@ class TempDir;
 namespace kitchen_ui {
 
 using GameEconomyOrder = std::shared_ptr<const std::vector<std::string>>;
-
-// An ad network whose readiness the test sets and whose adverts the test finishes.
-class FakeAds : public IAdsProvider {
- public:
-  bool rewardReady = false;
-  bool interstitialReady = false;
-  int rewardShows = 0;
-  int interstitialShows = 0;
-
-  void Initialize() override {}
-  bool ShowBannerAd(AdCallback, AdCallback, AdCallback) override { return false; }
-  bool ShowInterstitialAd(AdCallback onComplete, AdCallback, AdCallback) override;
-  bool ShowRewardedAd(AdCallback onComplete, AdCallback, AdCallback) override;
-  void LoadBannerAD() override {}
-  void LoadInterstitialAD() override {}
-  void LoadRewardedAD() override {}
-  void LoadAppOpenAD() override {}
-  bool CheckRewardIsAvailable() override { return rewardReady; }
-  bool CheckInterstitialIsAvailable() override { return interstitialReady; }
-  bool CheckBannerIsAvailable() override { return false; }
-  void HideBanner() override {}
-  void ShowHideBanner() override {}
-  void DestroyBanner() override {}
-
-  // The player watched the rewarded advert to its end.
-  void earnReward();
-  // The interstitial closed.
-  void closeInterstitial();
-  bool rewardPending() const { return static_cast<bool>(pendingReward_); }
-
- private:
-  AdCallback pendingReward_;
-  AdCallback pendingInterstitial_;
-};
 
 // An analytics service that keeps the names it was sent.
 class RecordingAnalytics : public AnalyticsService {
@@ -115,7 +81,7 @@ class KitchenUi {
 
   GameEconomy& economy();
   SoundManager& sound();
-  FakeAds& ads();
+  testsupport::FakeAdNetwork& ads();
   RecordingAnalytics& analytics();
   Table& table();
   UiMAnager& ui();

@@ -6,7 +6,7 @@
 #include "meta/UpgradesAndLevelUI.h"
 #include "services/ads/AdsManager.h"
 #include "tests/meta_map/MapFixture.h"
-#include "tests/services/FakeAdsProvider.h"
+#include "tests/support/FakeAdNetwork.h"
 
 namespace maptest {
 namespace {
@@ -29,7 +29,7 @@ TEST_P(AdsCounter, PacesTheInterstitialBeforeTheKitchen) {
   const CounterCase& c = GetParam();
   if (c.stored >= 0) prefs().setInt(GameConstants::adsCounter, c.stored);
   ASSERT_TRUE(open({}));
-  adstest::FakeAdsProvider ads;
+  testsupport::FakeAdNetwork ads;
   ads.interstitialReady = c.advertReady;
   ASSERT_NE(AdsManager::Instance.get(), nullptr);
   // The shipped scene has no store account, which turns adverts off.

@@ -6,11 +6,11 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TestWorld.h"
 #include "services/ads/AdsManager.h"
-#include "tests/services/FakeAdsProvider.h"
+#include "tests/support/FakeAdNetwork.h"
 
 namespace {
 
-using adstest::FakeAdsProvider;
+using testsupport::FakeAdNetwork;
 using Calls = std::vector<std::string>;
 
 class Adverts : public ::testing::Test {
@@ -22,8 +22,8 @@ class Adverts : public ::testing::Test {
     auto& panel = object.createChild("No Reward Panel");
     panel.setActive(false);
     ads->noRewardAdPanel = engine::Ref<engine::GameObject>(panel);
-    first = &object.addComponent<FakeAdsProvider>();
-    second = &object.addComponent<FakeAdsProvider>();
+    first = &object.addComponent<FakeAdNetwork>();
+    second = &object.addComponent<FakeAdNetwork>();
     ads->addAdsProvider(*first);
     ads->addAdsProvider(*second);
   }
@@ -37,8 +37,8 @@ class Adverts : public ::testing::Test {
 
   engine::testing::TestWorld t;
   AdsManager* ads = nullptr;
-  FakeAdsProvider* first = nullptr;
-  FakeAdsProvider* second = nullptr;
+  FakeAdNetwork* first = nullptr;
+  FakeAdNetwork* second = nullptr;
 };
 
 TEST_F(Adverts, WithoutAccountNothingIsReadyAndNothingShows) {

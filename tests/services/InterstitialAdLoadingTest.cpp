@@ -7,11 +7,11 @@
 #include "engine/ui/Text.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/InterstitialAdLoading.h"
-#include "tests/services/FakeAdsProvider.h"
+#include "tests/support/FakeAdNetwork.h"
 
 namespace {
 
-using adstest::FakeAdsProvider;
+using testsupport::FakeAdNetwork;
 
 class Countdown : public ::testing::Test {
  protected:
@@ -19,7 +19,7 @@ class Countdown : public ::testing::Test {
     auto& adsObject = t.world().createObject("Ads");
     ads = &adsObject.addComponent<AdsManager>();
     ads->accountName = AdsManager::Account::GooglePlay;
-    network = &adsObject.addComponent<FakeAdsProvider>();
+    network = &adsObject.addComponent<FakeAdNetwork>();
     ads->addAdsProvider(*network);
 
     auto& object = t.world().createObject("Interstitial");
@@ -40,7 +40,7 @@ class Countdown : public ::testing::Test {
 
   engine::testing::TestWorld t;
   AdsManager* ads = nullptr;
-  FakeAdsProvider* network = nullptr;
+  FakeAdNetwork* network = nullptr;
   InterstitialAdLoading* loading = nullptr;
   engine::Text* label = nullptr;
   std::vector<std::string> ran;
@@ -83,11 +83,11 @@ TEST_F(Countdown, CountsDownInRealTimeWhileFrozenThenShowsTheAdvertAndResumesAft
 TEST_F(Countdown, WhenNoAdvertCanBeShownTheActionStillRunsAndTheGameResumes) {
   struct Case {
     const char* name;
-    void (*during)(FakeAdsProvider&);
+    void (*during)(FakeAdNetwork&);
   };
   const std::vector<Case> cases = {
-      {"no longer ready", [](FakeAdsProvider& n) { n.interstitialReady = false; }},
-      {"fails to show", [](FakeAdsProvider& n) { n.showSucceeds = false; }},
+      {"no longer ready", [](FakeAdNetwork& n) { n.interstitialReady = false; }},
+      {"fails to show", [](FakeAdNetwork& n) { n.showSucceeds = false; }},
   };
   for (const auto& c : cases) {
     ran.clear();
