@@ -270,8 +270,10 @@ void GameComplete::clickOnReplay() {
   analytics("Lvl Replay K" + eventSuffix());
   world().setTimeScale(1.0f);
   playSound(&SoundManager::buttonSound);
+  // The energy is taken now, since the target depends on what is left, and given back if this
+  // replay never leaves (see refundReplayEnergy).
   GameEconomy* economy = GameEconomy::instance.get();
-  if (economy) economy->SUBTRACT_TOTAL_ENERGY_OF_GAME(1);
+  replayEnergySpent_ = economy && economy->trySpend(GameConstants::totalEnergy, 1);
   auto* prefs = world().service<engine::PreferenceStore>();
   const int level = table ? table->levelNumber : 0;
   const int job = table ? table->subLevelNumber : 0;
@@ -385,7 +387,22 @@ void GameComplete::loadScene(const std::string& sceneName) {
   } else {
     engine::logError("GameComplete: no in-level interface to load ", sceneName);
   }
-  if (!leavingLoad_) leaving_ = false;
+  if (!leavingLoad_) stayOnLevelEnd();
+}
+
+void GameComplete::stayOnLevelEnd() {
+  leaving_ = false;
+  refundReplayEnergy();
+}
+
+void GameComplete::refundReplayEnergy() {
+  if (!replayEnergySpent_) return;
+  replayEnergySpent_ = false;
+  // One atomic add of what the replay took: taps on a replay that cannot load cost nothing.
+  if (GameEconomy* economy = GameEconomy::instance.get()) {
+    economy->SET_GET_TOTAL_ENERGY_OF_GAME(1);
+    engine::logDebug("GameComplete: the replay did not leave; its energy is given back");
+  }
 }
 
 void GameComplete::update() {
@@ -393,7 +410,7 @@ void GameComplete::update() {
   engine::logError("GameComplete: ", leavingLoad_->sceneName(),
                    " could not be loaded; the level end stays open");
   leavingLoad_.reset();
-  leaving_ = false;
+  stayOnLevelEnd();
 }
 
 void GameComplete::showInterstitialIfReady() {

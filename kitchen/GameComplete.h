@@ -25,7 +25,7 @@ class GameComplete : public engine::Component {
   void levelCompleted();
   // The level-failed dialog; one energy is spent.
   void levelFailed();
-  // Replays the job (one energy).
+  // Replays the job: one energy, kept only when the replay's scene load does not fail.
   void clickOnReplay();
   // Back to the level map.
   void clickOnHome();
@@ -81,6 +81,9 @@ class GameComplete : public engine::Component {
   bool beginLeaving(const char* control);
   void backToMap(const std::string& event);
   void loadScene(const std::string& sceneName);
+  // The chosen control did not leave (no load started, or it failed): the controls work again.
+  void stayOnLevelEnd();
+  void refundReplayEnergy();
   void showInterstitialIfReady();
   void showRow(std::size_t row, float scale);
   void scaleRow(std::size_t row, float scale);
@@ -93,5 +96,7 @@ class GameComplete : public engine::Component {
   // The load that leaving started: when it fails (a scene not there), the screen's controls work
   // again instead of leaving the player on a dead screen.
   std::shared_ptr<engine::SceneLoadOperation> leavingLoad_;
+  // The replay under way took one energy; it is given back when its load fails.
+  bool replayEnergySpent_ = false;
   bool doubleCoinsPaid_ = false;  // the double-coins reward has been paid
 };

@@ -17,6 +17,10 @@ enum ClockCounts : int { CountsSeconds = 0, CountsCustomers = 1 };
 // The continue boosters as GameEconomy::SUBTRACT_TOTAL_BOOST_EXTRA_CUSTOMER_OR_TIME names them.
 enum ContinueBooster : int { ExtraCustomers = 1, ExtraTime = 2 };
 
+// The boosters switched on before a level, as PowerUp numbers them (its icons, its flag keys) and
+// Table::activePowerUp applies them.
+enum PreLevelBooster : int { NoAngryCustomers = 0, NoBurning = 1, InstantCooking = 2, DoubleCoins = 3 };
+
 // A restaurant is counted three ways: its place on the map, 0 to 3 (the job's "GP_NO",
 // GameEconomy::gpNumber); the stored "Restraunt" of the analytics names, 1 to 4 in the same order
 // (0 when none was chosen); and the build index of its kitchen scene, 3 to 6.

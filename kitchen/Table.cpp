@@ -14,6 +14,7 @@
 #include "kitchen/CustomerManager.h"
 #include "kitchen/Dustbin.h"
 #include "kitchen/ItemManager.h"
+#include "kitchen/LevelCodes.h"
 #include "kitchen/MakerManager.h"
 #include "kitchen/PlateManager.h"
 #include "kitchen/PowerUp.h"
@@ -160,13 +161,13 @@ int Table::getComboCoins() {
 
 void Table::activePowerUp(int number) {
   switch (number) {
-    case 0:
+    case level_codes::NoAngryCustomers:
       if (customerManager) customerManager->activeHappyCustomerPowerUp();
       break;
-    case 1:
+    case level_codes::NoBurning:
       if (stoveManager) stoveManager->noBurntPowerUp();
       break;
-    case 2:
+    case level_codes::InstantCooking:
       if (stoveManager) stoveManager->activeInstantCooking();
       if (itemManager) {
         itemManager->instantCookPowerUp();
@@ -174,7 +175,7 @@ void Table::activePowerUp(int number) {
       }
       if (makerManager) makerManager->activeInstantMaking();
       break;
-    case 3:
+    case level_codes::DoubleCoins:
       doubleCoinsOn = true;
       break;
     default:

@@ -80,7 +80,7 @@ class Table : public engine::Component {
   void clickOnAdButton();
   // The level's combo coins, also counted for two achievements; read once at success.
   int getComboCoins();
-  // Applies one booster: 0 calm customers, 1 no burning, 2 instant cooking, 3 double coins.
+  // Applies one booster (a level_codes::PreLevelBooster); any other number does nothing.
   void activePowerUp(int number);
 
   // Starts a new customer wave (the continue offer uses it).
