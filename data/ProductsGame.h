@@ -17,10 +17,11 @@
 // the dish lists and loads the pictures of table 0. Other tables' pictures load with loadTableStuff.
 #define PANQUETTE_DISH_LISTS(X)                                                                              \
   X(T1_A1)                                                                                                   \
-  X(T1_A2) X(T1_A3) X(T1_B1) X(T1_B2) X(T1_B3) X(T1_C1) X(T1_D1) X(T2_A1) X(T2_A2) X(T2_A3) X(T2_B1)         \
-      X(T2_B2) X(T2_B3) X(T2_C1) X(T2_D1) X(T3_A1) X(T3_A2) X(T3_A3) X(T3_A4) X(T3_B1) X(T3_B2) X(T3_B3)     \
-          X(T3_C1) X(T3_C2) X(T3_C3) X(T3_C4) X(T3_D1) X(T3_D2) X(T3_D3) X(T3_D4) X(T3_D5) X(T3_D6) X(T3_D7) \
-              X(T3_D8) X(T3_E1) X(T4_A1) X(T4_A2) X(T4_A5) X(T4_A6) X(T4_A7) X(T4_A8) X(T4_B1)
+  X(T1_A2)                                                                                                   \
+  X(T1_A3) X(T1_B1) X(T1_B2) X(T1_B3) X(T1_C1) X(T1_D1) X(T2_A1) X(T2_A2) X(T2_A3) X(T2_B1) X(T2_B2)         \
+      X(T2_B3) X(T2_C1) X(T2_D1) X(T3_A1) X(T3_A2) X(T3_A3) X(T3_A4) X(T3_B1) X(T3_B2) X(T3_B3) X(T3_C1)     \
+          X(T3_C2) X(T3_C3) X(T3_C4) X(T3_D1) X(T3_D2) X(T3_D3) X(T3_D4) X(T3_D5) X(T3_D6) X(T3_D7) X(T3_D8) \
+              X(T3_E1) X(T4_A1) X(T4_A2) X(T4_A5) X(T4_A6) X(T4_A7) X(T4_A8) X(T4_B1)
 
 // The order pictures, (field, table number 0..3, GameConstants member holding its ingredient id), in
 // each restaurant's list order. Each field holds a sprite name and is set in the scene (the upgrade

@@ -14,32 +14,35 @@ class SilentAudioBackend;
 }  // namespace engine
 
 // The effect clips set on the scene: lists play a uniformly random entry, single clips themselves.
-#define PANQUETTE_SOUND_CLIP_LISTS(X)                                                                        \
-  X(levelComplete)                                                                                           \
-  X(levelFail) X(popUp) X(popDown) X(buttons) X(coinsAdd) X(coinsSubtract) X(clock) X(customerEnter)         \
-      X(customerLeave) X(sparckles) X(maleWaiting) X(maleHappy) X(maleAngry) X(femaleWaiting) X(femaleHappy) \
-          X(femaleAngry) X(itemUnlock) X(trash) X(itemPlaced)
-#define PANQUETTE_SOUND_SINGLE_CLIPS(X)                                                                   \
-  X(coinsCount)                                                                                           \
-  X(coinsThrough) X(wrongPick) X(orderServe) X(itemRecieve) X(orderGoing) X(comboActive) X(powerUpActive) \
-      X(upgradeItem) X(levelButtonAppear) X(itemTap) X(itemThrow) X(placePlate) X(itemPick)               \
-          X(cakeOrPiePlace) X(itemCook) X(itemBurnt) X(grilling) X(boiling) X(frying) X(fryingComplete)   \
-              X(steamer) X(juiceMaking) X(pouring) X(saucePouring) X(mixSalad) X(machinePress) X(oven)    \
-                  X(ovenDoorOpen) X(ovenDoorClose) X(spining) X(spinStoped)
+#define PANQUETTE_SOUND_CLIP_LISTS(X)                                                                      \
+  X(levelComplete)                                                                                         \
+  X(levelFail)                                                                                             \
+  X(popUp) X(popDown) X(buttons) X(coinsAdd) X(coinsSubtract) X(clock) X(customerEnter) X(customerLeave)   \
+      X(sparckles) X(maleWaiting) X(maleHappy) X(maleAngry) X(femaleWaiting) X(femaleHappy) X(femaleAngry) \
+          X(itemUnlock) X(trash) X(itemPlaced)
+#define PANQUETTE_SOUND_SINGLE_CLIPS(X)                                                                    \
+  X(coinsCount)                                                                                            \
+  X(coinsThrough)                                                                                          \
+  X(wrongPick) X(orderServe) X(itemRecieve) X(orderGoing) X(comboActive) X(powerUpActive) X(upgradeItem)   \
+      X(levelButtonAppear) X(itemTap) X(itemThrow) X(placePlate) X(itemPick) X(cakeOrPiePlace) X(itemCook) \
+          X(itemBurnt) X(grilling) X(boiling) X(frying) X(fryingComplete) X(steamer) X(juiceMaking)        \
+              X(pouring) X(saucePouring) X(mixSalad) X(machinePress) X(oven) X(ovenDoorOpen)               \
+                  X(ovenDoorClose) X(spining) X(spinStoped)
 
 // One operation per effect: (operation, clip field). loadOrderSound, which plays the first entry of
 // popUp, is declared on its own.
 #define PANQUETTE_SOUND_EFFECTS(X)                                                                           \
   X(levelCompleteSound, levelComplete)                                                                       \
-  X(levelFailSound, levelFail) X(popUpSound, popUp) X(popDownSound, popDown) X(buttonSound, buttons) X(      \
-      coinsAddSound, coinsAdd) X(coinsSubtractSound, coinsSubtract) X(coinsCountSound, coinsCount)           \
-      X(coinsThroughSound, coinsThrough) X(clockSound, clock) X(customerEnterSound, customerEnter) X(        \
-          customerLeaveSound, customerLeave) X(sparckleSound, sparckles) X(maleWaitingSound, maleWaiting)    \
-          X(maleHappySound, maleHappy) X(maleAngrySound, maleAngry) X(femaleWaitingSound, femaleWaiting) X(  \
-              femaleHappySound, femaleHappy) X(femaleAngrySound, femaleAngry) X(wrongPickSound, wrongPick)   \
-              X(orderServeSound, orderServe) X(itemRecieveSound, itemRecieve) X(orderGoingSound, orderGoing) \
-                  X(comboActiveSound, comboActive) X(powerUpActiveSound, powerUpActive)                      \
-                      X(upgradeItemSound, upgradeItem) X(itemUnlockSound, itemUnlock)                        \
+  X(levelFailSound, levelFail)                                                                               \
+  X(popUpSound, popUp) X(popDownSound, popDown) X(buttonSound, buttons) X(coinsAddSound, coinsAdd) X(        \
+      coinsSubtractSound, coinsSubtract) X(coinsCountSound, coinsCount) X(coinsThroughSound, coinsThrough)   \
+      X(clockSound, clock) X(customerEnterSound, customerEnter) X(customerLeaveSound, customerLeave) X(      \
+          sparckleSound, sparckles) X(maleWaitingSound, maleWaiting) X(maleHappySound, maleHappy)            \
+          X(maleAngrySound, maleAngry) X(femaleWaitingSound, femaleWaiting) X(femaleHappySound, femaleHappy) \
+              X(femaleAngrySound, femaleAngry) X(wrongPickSound, wrongPick) X(orderServeSound, orderServe)   \
+                  X(itemRecieveSound, itemRecieve) X(orderGoingSound, orderGoing)                            \
+                      X(comboActiveSound, comboActive) X(powerUpActiveSound, powerUpActive) X(               \
+                          upgradeItemSound, upgradeItem) X(itemUnlockSound, itemUnlock)                      \
                           X(levelButtonAppearSound, levelButtonAppear) X(itemTapSound, itemTap) X(           \
                               itemThrowSound, itemThrow) X(trashSound, trash) X(placePlateSound, placePlate) \
                               X(itemPlacedSound, itemPlaced) X(itemPickSound, itemPick)                      \

@@ -305,22 +305,22 @@ void UpgradesAndLevelUI::clickOnCrossButtonOfDialogue(engine::GameObject* dialog
   menu_sounds::play(&SoundManager::popDownSound);
   engine::Ref<UpgradesAndLevelUI> self(this);
   engine::Ref<engine::GameObject> closing(dialogue);
-  dialogs().animate(
-      *dialogue, MenuDialogs::Phase::Closing, {1.2f, 1.2f}, {1.0f, 1.0f}, 0.2f, [self, closing] {
-        if (!self || !closing) return;
-        if (self->captionForShowTarget) self->captionForShowTarget->setActive(false);
-        if (closing->name() == "TargetScreen") {
-          if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->offTutorial();
-        }
-        // The target screen's holder is the level list it was moved into, which the lists' hiding
-        // below takes away, or, when the map opened it after a replay, the screens' own dim holder,
-        // which would otherwise stay over the whole map and take every tap.
-        if (engine::GameObject* holder = closing->parent(); holder && !holder->isRoot()) {
-          holder->setActive(false);
-        }
-        closing->setActive(false);
-        if (MapScreensHub* map = self->hub()) map->hideLevelLists();
-      });
+  dialogs().animate(*dialogue, MenuDialogs::Phase::Closing, {1.2f, 1.2f}, {1.0f, 1.0f}, 0.2f,
+                    [self, closing] {
+                      if (!self || !closing) return;
+                      if (self->captionForShowTarget) self->captionForShowTarget->setActive(false);
+                      if (closing->name() == "TargetScreen") {
+                        if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->offTutorial();
+                      }
+                      // The target screen's holder is the level list it was moved into, which the lists'
+                      // hiding below takes away, or, when the map opened it after a replay, the screens' own
+                      // dim holder, which would otherwise stay over the whole map and take every tap.
+                      if (engine::GameObject* holder = closing->parent(); holder && !holder->isRoot()) {
+                        holder->setActive(false);
+                      }
+                      closing->setActive(false);
+                      if (MapScreensHub* map = self->hub()) map->hideLevelLists();
+                    });
 }
 
 bool UpgradesAndLevelUI::isAnyRecommendationAvailable() {

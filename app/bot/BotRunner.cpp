@@ -109,6 +109,22 @@ void BotRunner::closeVisit(Visit& visit) {
   }
 }
 
+BotRunner::Visit& BotRunner::visitOf(const Customer& customer) {
+  // A customer that is gone ended its visit unserved.
+  for (auto it = visits_.begin(); it != visits_.end();) {
+    if (it->first) {
+      ++it;
+      continue;
+    }
+    closeVisit(it->second);
+    it = visits_.erase(it);
+  }
+  for (auto& [ref, visit] : visits_) {
+    if (ref.get() == &customer) return visit;
+  }
+  return visits_.emplace_back(engine::Ref<const Customer>(&customer), Visit{}).second;
+}
+
 void BotRunner::trackCustomers() {
   const Table* table = table_.get();
   const CustomerManager* queue = table ? table->customerManager.get() : nullptr;
@@ -116,7 +132,7 @@ void BotRunner::trackCustomers() {
   for (const auto& ref : queue->customer) {
     const Customer* c = ref.get();
     if (!c) continue;
-    Visit& visit = visits_[c];
+    Visit& visit = visitOf(*c);
     if (visit.open && (visit.number != c->visitNumber() || !c->isSent)) closeVisit(visit);
     if (!c->isSent) continue;
     if (!visit.open && visit.number != c->visitNumber()) visit = Visit{c->visitNumber(), false, false, true};

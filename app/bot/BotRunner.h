@@ -1,8 +1,9 @@
 #pragma once
 
 #include <chrono>
-#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/bot/BotSummary.h"
 #include "app/bot/KitchenBot.h"
@@ -55,6 +56,7 @@ class BotRunner {
   void finish(const std::string& result);
   void trackCustomers();
   void closeVisit(Visit& visit);
+  Visit& visitOf(const Customer& customer);
   double now() const;
 
   GameApp& game_;
@@ -69,7 +71,8 @@ class BotRunner {
   double nextTapAt_ = 0.0;
   engine::Ref<engine::GameObject> followUp_;  // the second tap of a double tap goes here
   double followUpAt_ = 0.0;
-  std::map<const Customer*, Visit> visits_;
+  // Keyed by handle, so a customer freed and another made at its address never share a visit.
+  std::vector<std::pair<engine::Ref<const Customer>, Visit>> visits_;
 };
 
 }  // namespace app::bot

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/testing/LogCapture.h"
 #include "ScopedEnv.h"
-#include "engine/testing/TempDir.h"
 #include "engine/services/DataFolder.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/TempDir.h"
 
 namespace engine {
 namespace {

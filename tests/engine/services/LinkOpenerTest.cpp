@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/testing/LogCapture.h"
 #include "engine/services/LinkOpener.h"
+#include "engine/testing/LogCapture.h"
 
 namespace engine {
 namespace {

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/testing/LogCapture.h"
 #include "ScopedEnv.h"
-#include "engine/testing/TempDir.h"
 #include "engine/services/TextResources.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/TempDir.h"
 
 namespace engine {
 namespace {

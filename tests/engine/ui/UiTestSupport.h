@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/World.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TempDir.h"
-#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputSystem.h"
 
