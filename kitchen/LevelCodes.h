@@ -10,6 +10,18 @@ namespace level_codes {
 // What a level's task counts: Table::currentTask, and the index of the task pictures.
 enum Task : int { TaskCoins = 0, TaskDishes = 1, TaskThumbsUp = 2 };
 
+// A job's goal: the first positive of its coins, dishes and thumbs-up targets; task -1 when none is.
+struct Goal {
+  int task = -1;
+  int target = 0;
+};
+constexpr Goal goalOf(int coins, int dishes, int thumbsUp) {
+  if (coins > 0) return {TaskCoins, coins};
+  if (dishes > 0) return {TaskDishes, dishes};
+  if (thumbsUp > 0) return {TaskThumbsUp, thumbsUp};
+  return {};
+}
+
 // What the clock widget counts down, and the index of the continue offer's pictures
 // (UiMAnager::iconOfAlertDialogue).
 enum ClockCounts : int { CountsSeconds = 0, CountsCustomers = 1 };

@@ -231,18 +231,7 @@ void Table::playGame() {
 
   if (customerManager) customerManager->setTotalTimeOfCustomer(targetLCustomerTime);
 
-  int task = -1;
-  int target = 0;
-  if (targetLCoins > 0) {
-    task = 0;
-    target = targetLCoins;
-  } else if (targetLDishes > 0) {
-    task = 1;
-    target = targetLDishes;
-  } else if (targetLThumbsUp > 0) {
-    task = 2;
-    target = targetLThumbsUp;
-  }
+  const auto [task, target] = level_codes::goalOf(targetLCoins, targetLDishes, targetLThumbsUp);
   if (task >= 0) {
     currentTask = task;
     if (UiMAnager* u = ui(uiManager, "setTotalTarget")) u->setTotalTarget(task, target, sideTarget);

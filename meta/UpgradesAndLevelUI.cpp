@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
+#include "kitchen/LevelCodes.h"
 #include "kitchen/Tutorial.h"
 #include "meta/MapScreensHub.h"
 #include "meta/MenuSounds.h"
@@ -173,18 +174,7 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
   }
 
   // The goal: the first positive of coins, dishes, thumbs up; none keeps what was shown.
-  int goalIcon = -1;
-  int goalFigure = 0;
-  if (targetLCoins > 0) {
-    goalIcon = 0;
-    goalFigure = targetLCoins;
-  } else if (targetLDishes > 0) {
-    goalIcon = 1;
-    goalFigure = targetLDishes;
-  } else if (targetLThumbsUp > 0) {
-    goalIcon = 2;
-    goalFigure = targetLThumbsUp;
-  }
+  const auto [goalIcon, goalFigure] = level_codes::goalOf(targetLCoins, targetLDishes, targetLThumbsUp);
   targetTextForNotification =
       goalHalf(targetLCoins, targetLDishes, targetLThumbsUp, targetTextForNotification);
   if (goalIcon >= 0) {
