@@ -479,11 +479,13 @@ def fx_level_fail():
 
 # ---------------------------------------------------------------- music
 
-def render_loop(bpm, bars, chords, melody, bass_pattern, swing=0.0):
+def render_loop(bpm, bars, chords, melody, bass_pattern, swing=0.0, lead=None, lead_gain=0.3):
     """Renders a loop whose note tails wrap onto its start, so the end joins the start seamlessly.
 
-    chords: one list of MIDI notes per bar; melody: (beat, midi, beats) triples over the loop.
+    chords: one list of MIDI notes per bar; melody: (beat, midi, beats) triples over the loop;
+    lead: the melody's instrument, (frequency, seconds) -> samples (the marimba when not given).
     """
+    lead = lead or marimba
     beat = 60.0 / bpm
     length = bars * 4 * beat
     out = silence(length)
@@ -503,7 +505,7 @@ def render_loop(bpm, bars, chords, melody, bass_pattern, swing=0.0):
                 sw = swing * beat if h else 0.0
                 mix_into(out, shaker(0.07, 1.0 if h else 0.6), t0 + (b + h) * beat + sw, 0.05, wrap=True)
     for b, note, ln in melody:
-        mix_into(out, marimba(midi(note), min(0.6, beat * ln + 0.3)), b * beat, 0.3, wrap=True)
+        mix_into(out, lead(midi(note), min(0.6, beat * ln + 0.3)), b * beat, lead_gain, wrap=True)
     return out
 
 
@@ -530,6 +532,29 @@ def menu_music():
             (8, 76, 1), (9, 72, 1), (10, 76, 1), (11, 79, 1),
             (12, 74, 1.5), (13.5, 72, 0.5), (14, 71, 1), (15, 74, 1)]
     return render_loop(92, 4, [C, Fm, Am, G], tune, bass, swing=0.1)
+
+
+def steel_drum(freq, seconds):
+    n = int(seconds * RATE)
+    sig = tone(freq, seconds, harmonics=[(1, 1.0), (2, 0.5), (3.02, 0.18), (3.98, 0.3)])
+    return times(sig, env_perc(n, 0.003, 0.16))
+
+
+def kitchen1_music():
+    # The grill house: G major two-step, plucked lead, I - IV - V - I, twice, 112 bpm.
+    G, C, D, Em = [55, 59, 62], [60, 64, 67], [62, 66, 69], [64, 67, 71]
+    chords = [G, C, D, G, G, C, Em, D]
+    bass = [(0, 0, 1), (1, 7, 1), (2, 0, 1), (3, 7, 1)]
+    tune_a = [(0, 74, 1), (1, 71, 0.5), (1.5, 74, 0.5), (2, 79, 1), (3, 78, 1),
+              (4, 76, 1), (5, 72, 0.5), (5.5, 76, 0.5), (6, 79, 2),
+              (8, 78, 1), (9, 74, 0.5), (9.5, 78, 0.5), (10, 81, 1), (11, 78, 1),
+              (12, 79, 1.5), (13.5, 74, 0.5), (14, 71, 2)]
+    tune_b = [(16, 74, 1), (17, 76, 0.5), (17.5, 78, 0.5), (18, 79, 1), (19, 74, 1),
+              (20, 72, 1), (21, 76, 1), (22, 79, 1), (23, 84, 1),
+              (24, 83, 1), (25, 79, 0.5), (25.5, 76, 0.5), (26, 79, 1), (27, 83, 1),
+              (28, 81, 1), (29, 78, 0.5), (29.5, 74, 0.5), (30, 78, 1), (31, 81, 1)]
+    return render_loop(112, 8, chords, tune_a + tune_b, bass, swing=0.12,
+                       lead=lambda fq, s: pluck(fq, s, 0.22), lead_gain=0.34)
 
 
 # ---------------------------------------------------------------- the list of files
@@ -590,6 +615,16 @@ MUSIC = [
 ]
 
 
+# Made after the lists above, so that adding them left every earlier file as it was (the clips
+# share one seeded random stream, consumed in this order).
+RESTAURANT_EFFECTS = [
+]
+
+RESTAURANT_MUSIC = [
+    ('kitchen1_music', kitchen1_music),
+]
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', 'assets', 'sounds')
@@ -598,6 +633,10 @@ def main():
         print(write_wav(folder, name, gen(), peak))
     for name, gen in MUSIC:
         # loops keep their edges as rendered: the wrapped tails make end and start meet
+        print(write_wav(folder, name, gen(), MUSIC_PEAK, edges=False))
+    for name, gen, peak in RESTAURANT_EFFECTS:
+        print(write_wav(folder, name, gen(), peak))
+    for name, gen in RESTAURANT_MUSIC:
         print(write_wav(folder, name, gen(), MUSIC_PEAK, edges=False))
 
 
