@@ -37,8 +37,8 @@
 #include "kitchen/TimerOrCustomer.h"
 #include "kitchen/Tutorial.h"
 #include "kitchen/UiMAnager.h"
-#include "platform/AnalyticsService.h"
-#include "services/analytics/AnalyticsManager.h"
+#include "tests/support/KitchenServices.h"
+#include "tests/support/RecordingTutorial.h"
 
 namespace kitchen_level {
 
@@ -105,12 +105,7 @@ class RecordingMakerManager : public MakerManager {
   void upgradeMakers() override { log->calls.push_back("upgradeMakers"); }
 };
 
-// The tutorial's step machine, recorded.
-class RecordingTutorial : public Tutorial {
- public:
-  void sendIDForTutorial(const std::string& id) override { ids.push_back(id); }
-  Calls ids;
-};
+using testsupport::RecordingTutorial;
 
 // A finished dish as a plate or machine would offer it.
 class TestDish : public OrderServingScript {
@@ -122,19 +117,6 @@ class TestDish : public OrderServingScript {
   }
   int unmatchedTaps = 0;
   int servingActions = 0;
-};
-
-class RecordingAnalytics final : public AnalyticsService {
- public:
-  void checkDependencies(std::function<void(DependencyStatus)> done) override {
-    done(DependencyStatus::Available);
-  }
-  void setCollectionEnabled(bool) override {}
-  void logEvent(const std::string& name, const std::vector<AnalyticsParameter>&) override {
-    events.push_back(name);
-  }
-  std::string loginEventName() const override { return "login"; }
-  Calls events;
 };
 
 inline json customerObject(int index) {
@@ -349,15 +331,8 @@ inline json kitchenScene(const KitchenOptions& o) {
 class Kitchen {
  public:
   explicit Kitchen(const Job& job, KitchenOptions options = {}) {
-    AnalyticsManager::resetForTests();
-    auto analytics = std::make_unique<RecordingAnalytics>();
-    events_ = analytics.get();
-    t.world().setService<AnalyticsService>(std::move(analytics));
     engine::World& w = t.world();
-    w.createObject("Analytics").addComponent<AnalyticsManager>();
-    economy = &w.createObject("Economy").addComponent<GameEconomy>();
-    w.createObject("Dishes").addComponent<ProductsGame>();
-    w.createObject("Achievements").addComponent<AchievmentAndMissionHandler>();
+    economy = services.economy;
     t.advanceFrames(1);
     // The economy is a process-wide singleton: one kitchen at a time.
     EXPECT_EQ(GameEconomy::instance.get(), economy) << "another kitchen is still alive";
@@ -390,7 +365,6 @@ class Kitchen {
                                     t.find("/Kitchen/TutorialTargets/Plate")};
     prefs().setInt(GameConstants::totalEnergy, 5);
   }
-  ~Kitchen() { AnalyticsManager::resetForTests(); }
 
   void select(const Job& job) {
     economy->levelNumber = job.level;
@@ -417,7 +391,7 @@ class Kitchen {
   }
   // Customers sent so far.
   int sent() const { return queue->Customer_Count_For_Level - 1; }
-  const Calls& events() const { return events_->events; }
+  const Calls& events() const { return services.analytics->events; }
 
   // Serves every open slot of every waiting customer with a fresh dish of that id.
   int serveAll(int price = 5) {
@@ -463,6 +437,7 @@ class Kitchen {
   int bankedCoins() { return prefs().getInt(GameConstants::totalCoins, 0); }
 
   engine::testing::TestWorld t;
+  testsupport::KitchenServices services{t, {.dishes = true, .achievements = true}};
   GameEconomy* economy = nullptr;
   Table* table = nullptr;
   CustomerManager* queue = nullptr;
@@ -473,9 +448,6 @@ class Kitchen {
   CupCakes* tray = nullptr;
   RecordingTutorial* tutorial = nullptr;
   CallLog stations;
-
- private:
-  RecordingAnalytics* events_ = nullptr;
 };
 
 }  // namespace kitchen_level

@@ -11,39 +11,23 @@
 #include "engine/ui/Animator.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tests/kitchen_stations/StationDoubles.h"
+#include "tests/support/KitchenServices.h"
 
 namespace kitchen_test {
 namespace {
 
-// An analytics service that is always available and keeps the event names.
-class RecordingAnalytics : public AnalyticsService {
- public:
-  void checkDependencies(std::function<void(DependencyStatus)> done) override {
-    done(DependencyStatus::Available);
-  }
-  void setCollectionEnabled(bool) override {}
-  void logEvent(const std::string& name, const std::vector<AnalyticsParameter>&) override {
-    events.push_back(name);
-  }
-  std::string loginEventName() const override { return "login"; }
-  std::vector<std::string> events;
-};
-
 struct BinRig {
   engine::testing::TestWorld t;
   RecordingTable& table = make<RecordingTable>(t.world(), "Table");
-  AchievmentAndMissionHandler& achievements = make<AchievmentAndMissionHandler>(t.world(), "Achievements");
+  testsupport::KitchenServices services{t, {.achievements = true}};
+  AchievmentAndMissionHandler& achievements = *services.achievements;
   engine::Animator& lid = make<engine::Animator>(t.world(), "Lid");
   Dustbin& bin = make<Dustbin>(t.world(), "Bin");
   engine::GameObject& home = t.world().createObject("Home");
-  RecordingAnalytics* analytics = nullptr;
+  testsupport::RecordingAnalytics* analytics = services.analytics;
 
   BinRig() {
-    AnalyticsManager::resetForTests();
-    auto service = std::make_unique<RecordingAnalytics>();
-    analytics = service.get();
-    t.world().setService<AnalyticsService>(std::move(service));
-    make<AnalyticsManager>(t.world(), "Analytics").InitializeFirebase();
+    services.object->getComponent<AnalyticsManager>()->InitializeFirebase();
     analytics->events.clear();
     bin.table = engine::Ref<Table>(&table);
     bin.dustBinAnimation = engine::Ref<engine::Animator>(&lid);
@@ -51,7 +35,6 @@ struct BinRig {
     home.setPosition({-300, -500});
     table.currentCoins = 20;
   }
-  ~BinRig() { AnalyticsManager::resetForTests(); }
 
   engine::GameObject& burntSteak() {
     engine::GameObject& o = t.world().createObject("Steak copy");

@@ -25,6 +25,7 @@
 #include "stations/table1/Table1_Steak.h"
 #include "stations/table1/Table1_SteakPlate.h"
 #include "stations/table1/Table1_SteakStove.h"
+#include "tests/support/RecordingTutorial.h"
 
 namespace kitchen_test {
 
@@ -69,12 +70,7 @@ class RecordingTable : public Table {
   }
 };
 
-// The scene's tutorial, recording the ids it is sent.
-class RecordingTutorial : public Tutorial {
- public:
-  void sendIDForTutorial(const std::string& id) override { ids.push_back(id); }
-  std::vector<std::string> ids;
-};
+using testsupport::RecordingTutorial;
 
 // A stove that takes any item the manager gives it and records it.
 template <class Base>

@@ -17,17 +17,11 @@
 #include "kitchen/TimerOrCustomer.h"
 #include "kitchen/Tutorial.h"
 #include "kitchen/UiMAnager.h"
-#include "services/ads/AdsManager.h"
-#include "services/ads/InterstitialAdLoading.h"
-#include "services/analytics/AnalyticsManager.h"
+#include "tests/support/KitchenServices.h"
 
 namespace kitchen_ui {
 
 using nlohmann::json;
-
-bool RecordingAnalytics::sent(const std::string& name) const {
-  return std::find(events.begin(), events.end(), name) != events.end();
-}
 
 namespace {
 
@@ -311,50 +305,22 @@ std::unique_ptr<engine::test::TempDir> makeAssets() {
 }  // namespace
 
 KitchenUi::KitchenUi() {
-  AnalyticsManager::resetForTests();
-  GameEconomy::instance.reset();
-  SoundManager::_instance.reset();
-  AdsManager::Instance.reset();
-  InterstitialAdLoading::instance.reset();
-  Tutorial::instance.reset();
-
+  testsupport::KitchenServices::forgetSingletons();
   assetsDir_ = makeAssets();
   assets_ = assetsDir_->path();
   engine::testing::TestWorld::Options options;
   options.assets = assets_;
   options.seed = 7;
   world_ = std::make_unique<engine::testing::TestWorld>(options);
-
-  auto service = std::make_unique<RecordingAnalytics>();
-  analytics_ = service.get();
-  world().setService<AnalyticsService>(std::move(service));
-
-  engine::GameObject& services = world().createObject("Services");
-  auto& sound = services.addComponent<SoundManager>();
-  sound.comboActive = "combo";
-  sound.coinsCount = "coinsCount";
-  sound.coinsThrough = "coinsThrough";
-  sound.itemThrow = "itemThrow";
-  sound.coinsAdd = {"coinsAdd"};
-  sound.itemUnlock = {"itemUnlock"};
-  sound.buttons = {"button"};
-  sound.popUp = {"popUp"};
-  sound.popDown = {"popDown"};
-  sound.levelComplete = {"levelComplete"};
-  sound.levelFail = {"levelFail"};
-  services.addComponent<GameEconomy>();
-  auto& ads = services.addComponent<AdsManager>();
-  ads.accountName = AdsManager::Account::GooglePlay;
-  ads.addAdsProvider(services.addComponent<testsupport::FakeAdNetwork>());
-  services.addComponent<InterstitialAdLoading>();
-  services.addComponent<AnalyticsManager>();
+  services_ = std::make_unique<testsupport::KitchenServices>(
+      *world_, testsupport::ServiceSet{.sound = true, .ads = true});
   // The economy's first frame, and analytics becoming ready.
   world_->advance(0.2);
 }
 
 KitchenUi::~KitchenUi() {
   world_.reset();
-  AnalyticsManager::resetForTests();
+  services_.reset();
 }
 
 void KitchenUi::play(const Job& job) {
@@ -390,10 +356,8 @@ bool KitchenUi::loadKitchen() {
 
 GameEconomy& KitchenUi::economy() { return *GameEconomy::instance; }
 SoundManager& KitchenUi::sound() { return *SoundManager::_instance; }
-testsupport::FakeAdNetwork& KitchenUi::ads() {
-  return *AdsManager::Instance->gameObject().getComponent<testsupport::FakeAdNetwork>();
-}
-RecordingAnalytics& KitchenUi::analytics() { return *analytics_; }
+testsupport::FakeAdNetwork& KitchenUi::ads() { return *services_->ads; }
+RecordingAnalytics& KitchenUi::analytics() { return *services_->analytics; }
 Table& KitchenUi::table() { return *world_->component<Table>("/Kitchen"); }
 UiMAnager& KitchenUi::ui() { return *world_->component<UiMAnager>("/Canvas"); }
 GameComplete& KitchenUi::end() { return *world_->component<GameComplete>("/Canvas/LevelEnd"); }

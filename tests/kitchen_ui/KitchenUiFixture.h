@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
-#include "platform/AnalyticsService.h"
 #include "tests/support/FakeAdNetwork.h"
+#include "tests/support/RecordingAnalytics.h"
 
 class AdsManager;
 class GameComplete;
@@ -22,26 +22,15 @@ class UiMAnager;
 namespace engine::test {
 class TempDir;
 }
+namespace testsupport {
+class KitchenServices;
+}
 
 namespace kitchen_ui {
 
 using GameEconomyOrder = std::shared_ptr<const std::vector<std::string>>;
 
-// An analytics service that keeps the names it was sent.
-class RecordingAnalytics : public AnalyticsService {
- public:
-  void checkDependencies(std::function<void(DependencyStatus)> done) override {
-    done(DependencyStatus::Available);
-  }
-  void setCollectionEnabled(bool) override {}
-  void logEvent(const std::string& name, const std::vector<AnalyticsParameter>&) override {
-    events.push_back(name);
-  }
-  std::string loginEventName() const override { return "login"; }
-  bool sent(const std::string& name) const;
-
-  std::vector<std::string> events;
-};
+using RecordingAnalytics = testsupport::RecordingAnalytics;
 
 // The job a test plays.
 struct Job {
@@ -113,7 +102,7 @@ class KitchenUi {
   std::unique_ptr<engine::test::TempDir> assetsDir_;  // outlives the world that reads it
   std::filesystem::path assets_;
   std::unique_ptr<engine::testing::TestWorld> world_;
-  RecordingAnalytics* analytics_ = nullptr;
+  std::unique_ptr<testsupport::KitchenServices> services_;
   std::size_t soundsTaken_ = 0;
 };
 
