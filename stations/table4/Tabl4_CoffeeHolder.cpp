@@ -4,8 +4,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "kitchen/StationSupport.h"
+#include "stations/StationSteps.h"
 #include "stations/table4/Table4_Coffee.h"
-#include "stations/table4/Table4_Support.h"
 
 PANQUETTE_REGISTER_COMPONENT(Tabl4_CoffeeHolder);
 
@@ -18,7 +18,7 @@ void Tabl4_CoffeeHolder::placeItemOnPosition(engine::GameObject* item) {
 }
 
 void Tabl4_CoffeeHolder::upgradeHolders() {
-  if (table4_support::preference(*this, GameConstants::upgradeTable4CoffeeMachine) < unlockNumber) return;
+  if (station_steps::preference(*this, GameConstants::upgradeTable4CoffeeMachine) < unlockNumber) return;
   if (auto* image = getComponent<engine::Image>()) image->setEnabled(true);
   ReadyToServeItemHolder::upgradeHolders();
 }

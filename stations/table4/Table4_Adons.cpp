@@ -4,12 +4,12 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "stations/StationSteps.h"
 #include "stations/table4/Table4_ItemManager.h"
-#include "stations/table4/Table4_Support.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table4_Adons);
 
-namespace support = table4_support;
+namespace support = station_steps;
 
 void Table4_Adons::onTap(const engine::TapEvent&) {
   if (!isClickable || isBeingTrashed) return;

@@ -7,13 +7,13 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "kitchen/Maker.h"
+#include "stations/StationSteps.h"
 #include "stations/table4/Table4.h"
 #include "stations/table4/Table4_ReadyToServeItemHolder.h"
-#include "stations/table4/Table4_Support.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table4_Coffee);
 
-namespace support = table4_support;
+namespace support = station_steps;
 
 void Table4_Coffee::onTap(const engine::TapEvent&) {
   if (!readyToserveItemHolder || !isClickable) {

@@ -12,12 +12,12 @@
 #include "engine/ui/Image.h"
 #include "kitchen/MakerManager.h"
 #include "kitchen/StationSupport.h"
+#include "stations/StationSteps.h"
 #include "stations/table4/Table4_Coffee.h"
-#include "stations/table4/Table4_Support.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table4_CoffeeMaker);
 
-namespace support = table4_support;
+namespace support = station_steps;
 
 namespace {
 

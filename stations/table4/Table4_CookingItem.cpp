@@ -7,12 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/ui/Animator.h"
 #include "kitchen/StationSupport.h"
+#include "stations/StationSteps.h"
 #include "stations/table4/Table4_ItemManager.h"
-#include "stations/table4/Table4_Support.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table4_CookingItem);
 
-namespace support = table4_support;
+namespace support = station_steps;
 
 void Table4_CookingItem::onTap(const engine::TapEvent&) {
   // Flying to the bin: the item belongs to the dustbin now.

@@ -4,11 +4,11 @@
 #include "data/GameEconomy.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Image.h"
-#include "stations/table4/Table4_Support.h"
+#include "stations/StationSteps.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table4_Egg);
 
-namespace support = table4_support;
+namespace support = station_steps;
 
 void Table4_Egg::upgradeItems() {
   const int level = support::preference(*this, GameConstants::upgradeTable4Egg);

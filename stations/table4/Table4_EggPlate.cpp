@@ -2,12 +2,12 @@
 
 #include "data/GameConstants.h"
 #include "engine/core/ComponentRegistry.h"
+#include "stations/StationSteps.h"
 #include "stations/table4/Table4_PlateManager.h"
-#include "stations/table4/Table4_Support.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table4_EggPlate);
 
-namespace support = table4_support;
+namespace support = station_steps;
 
 void Table4_EggPlate::onTap(const engine::TapEvent&) {
   if (!isMainItemPlaced || !isClickable) return;

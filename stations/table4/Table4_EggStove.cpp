@@ -5,12 +5,12 @@
 #include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "kitchen/StationSupport.h"
+#include "stations/StationSteps.h"
 #include "stations/table4/Table4_StoveManager.h"
-#include "stations/table4/Table4_Support.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table4_EggStove);
 
-namespace support = table4_support;
+namespace support = station_steps;
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Image.h"
-#include "stations/table4/Table4_Support.h"
+#include "stations/StationSteps.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table4_PlateManager);
 
-namespace support = table4_support;
+namespace support = station_steps;
 
 void Table4_PlateManager::trashItem(engine::GameObject* item) {
   showLid(0);

@@ -13,12 +13,12 @@
 #include "engine/ui/Image.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/StationSupport.h"
+#include "stations/StationSteps.h"
 #include "stations/table4/Table4_StoveManager.h"
-#include "stations/table4/Table4_Support.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table4_Stove);
 
-namespace support = table4_support;
+namespace support = station_steps;
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "kitchen/StationRoutes.h"
 #include "kitchen/StationSupport.h"
 #include "kitchen/Table.h"
+#include "stations/StationSteps.h"
 #include "stations/table4/Table4_Stove.h"
-#include "stations/table4/Table4_Support.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table4_StoveManager);
 
-namespace support = table4_support;
+namespace support = station_steps;
 
 namespace {
 const char* const kAnimationFlag = "playAnimation";

@@ -3,11 +3,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "app/CampaignRunner.h"
 #include "app/GameApp.h"
+#include "app/KitchenLauncher.h"
 #include "app/bot/BotRunner.h"
 #include "app/bot/ButtonLookup.h"
 #include "app/bot/KitchenView.h"
@@ -103,23 +105,54 @@ class Campaign : public ::testing::Test {
     });
   }
 
+  // The kitchen of a restaurant ("GP_NO") is in this build: named in the build list, its file there.
+  bool kitchenInBuild(int gpNumber) {
+    const auto& scenes = *game->world().system<engine::SceneManager>();
+    const auto name = scenes.buildList().nameAt(gpNumber + KitchenLauncher::kFirstKitchenIndex);
+    std::error_code ec;
+    return name && std::filesystem::is_regular_file(scenes.scenePath(*name), ec);
+  }
+
+  // Still on the map: level 11 is the current stone, its building open, its job on the target
+  // screen, and the notice says why its kitchen did not load.
+  void expectTheMapRefusesLevel11() {
+    ASSERT_EQ(game->world().system<engine::SceneManager>()->activeSceneName(),
+              LevelAndUpgradeManager::kMapScene);
+    auto* hub = bot::MapBot::findHub(game->world());
+    ASSERT_NE(hub, nullptr);
+    const Level* stone = bot::MapBot::currentStone(*hub);
+    ASSERT_NE(stone, nullptr);
+    EXPECT_EQ(stone->levelNumber, 11);
+    EXPECT_FALSE(shown("/Map/World/City/Building 1/Lock"));
+    EXPECT_EQ(hub->screens()->levelNumber, 11);
+    EXPECT_TRUE(shown("/Map/Unavailable"));
+    EXPECT_FALSE(hub->isLoading());
+    // The map stays usable: past the notice, Play answers the same way and loads nothing.
+    ASSERT_TRUE(tapLevelEnd("closeUnavailableNotice"));
+    EXPECT_FALSE(shown("/Map/Unavailable"));
+    ASSERT_TRUE(tapLevelEnd("clickOnPlayButtonOfTargetScreen") || tapLevelEnd("BuildingBtnClicked"));
+    EXPECT_TRUE(runUntil([&] { return shown("/Map/Unavailable"); }, 2.0));
+    EXPECT_FALSE(game->world().system<engine::SceneManager>()->pendingLoad());
+  }
+
   TempDir save;
   std::unique_ptr<GameApp> game;
   std::vector<bot::BotSummary> jobs;
 };
 
-// Levels 1 to 10 are the first restaurant's; their keys open restaurant 1, whose kitchen this build
-// does not hold, so the run ends on the map's notice rather than on a load that never comes.
+// Levels 1 to 10 are the first restaurant's; their keys open restaurant 1. With its kitchen in the
+// build the run goes on into level 11; without it the run ends on the map's notice rather than on a
+// load that never comes.
 TEST_F(Campaign, AFreshSavePlaysTheFirstRestaurantThroughTheMapIntoTheNext) {
   // The first-run grant: a new player has energy to play.
   game->frame(GameApp::kFrameSeconds);
   EXPECT_EQ(pref(GameConstants::totalEnergy), 5);
 
+  const bool nextKitchen = kitchenInBuild(0);
   const auto started = std::chrono::steady_clock::now();
   const bot::CampaignSummary summary = play(1, 11);
-  EXPECT_EQ(summary.result, "not in this build") << summary.toJson().dump();
   EXPECT_TRUE(summary.ok());
-  EXPECT_NE(summary.notice.find("not in this build yet"), std::string::npos) << summary.notice;
+  const int last = nextKitchen ? 11 : 10;
 
   std::vector<int> won;
   for (const auto& job : jobs) {
@@ -127,34 +160,24 @@ TEST_F(Campaign, AFreshSavePlaysTheFirstRestaurantThroughTheMapIntoTheNext) {
     won.push_back(job.level);
     EXPECT_EQ(job.job, 1) << "level " << job.level << ": the map offers the first job of a new level";
   }
-  EXPECT_EQ(won, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-  EXPECT_EQ(summary.levelsCompleted, 10);
-  EXPECT_EQ(pref(GameConstants::keyValue), 10);
+  std::vector<int> expected;
+  for (int level = 1; level <= last; ++level) expected.push_back(level);
+  EXPECT_EQ(won, expected);
+  EXPECT_EQ(summary.levelsCompleted, last);
+  EXPECT_EQ(pref(GameConstants::keyValue), last);
   EXPECT_EQ(pref("UnlockSecondRestaurant"), 1);
   EXPECT_EQ(pref("Restraunt"), 2);
 
-  // Still on the map: level 11 is the current stone, its building open, its job on the target
-  // screen, and the notice says why its kitchen did not load.
-  ASSERT_EQ(game->world().system<engine::SceneManager>()->activeSceneName(),
-            LevelAndUpgradeManager::kMapScene);
-  auto* hub = bot::MapBot::findHub(game->world());
-  ASSERT_NE(hub, nullptr);
-  const Level* stone = bot::MapBot::currentStone(*hub);
-  ASSERT_NE(stone, nullptr);
-  EXPECT_EQ(stone->levelNumber, 11);
-  EXPECT_FALSE(shown("/Map/World/City/Building 1/Lock"));
-  EXPECT_EQ(hub->screens()->levelNumber, 11);
-  EXPECT_TRUE(shown("/Map/Unavailable"));
-  EXPECT_FALSE(hub->isLoading());
-  // The map stays usable: past the notice, Play answers the same way and loads nothing.
-  ASSERT_TRUE(tapLevelEnd("closeUnavailableNotice"));
-  EXPECT_FALSE(shown("/Map/Unavailable"));
-  ASSERT_TRUE(tapLevelEnd("clickOnPlayButtonOfTargetScreen") || tapLevelEnd("BuildingBtnClicked"));
-  EXPECT_TRUE(runUntil([&] { return shown("/Map/Unavailable"); }, 2.0));
-  EXPECT_FALSE(game->world().system<engine::SceneManager>()->pendingLoad());
+  if (nextKitchen) {
+    EXPECT_EQ(summary.result, "complete") << summary.toJson().dump();
+  } else {
+    EXPECT_EQ(summary.result, "not in this build") << summary.toJson().dump();
+    EXPECT_NE(summary.notice.find("not in this build yet"), std::string::npos) << summary.notice;
+    expectTheMapRefusesLevel11();
+  }
 
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::cout << "levels 1 to 11 through the map: " << wall << " s wall, " << summary.seconds
+  std::cout << "levels 1 to " << last << " through the map: " << wall << " s wall, " << summary.seconds
             << " s of game clock" << std::endl;
 }
 

@@ -3,7 +3,10 @@
 // energy dialog and the loading panel.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "LayoutFixture.h"
+#include "engine/scene/SceneManager.h"
 #include "meta/EnergyHandler.h"
 #include "meta/UpgradesAndLevelUI.h"
 #include "tests/meta_map/MapFixture.h"
@@ -27,6 +30,18 @@ class MapSceneLayout : public Map {
   }
 
   void expectClean(const std::string& state) { screen.expectClean(t.world(), state); }
+
+  // A scene number for the map's loadScene (build index + 1) whose scene is not in this build.
+  int missingSceneNumber() {
+    const auto* scenes = t.world().system<engine::SceneManager>();
+    for (int number : {2, 3, 4, 5, 0}) {
+      const auto name = scenes->buildList().nameAt(number + 1);
+      std::error_code ec;
+      if (name && !std::filesystem::is_regular_file(scenes->scenePath(*name), ec)) return number;
+    }
+    ADD_FAILURE() << "every scene of the build list is there";
+    return 0;
+  }
 
   layout_test::ScreenChecker screen;
 };
@@ -90,7 +105,8 @@ TEST_F(MapSceneLayout, EveryStateOfTheMapLaysOutCleanly) {
   energy->clickOnCrossOfDialogues(energy->energyBuyDialogue.get());
   t.advance(0.8);
 
-  hub->loadScene(2);  // restaurant 1's kitchen, not in this build
+  // The first kitchen whose file is not in this build, else a missing menu screen: the same notice.
+  hub->loadScene(missingSceneNumber());
   t.advance(0.2);
   ASSERT_TRUE(active("/Map/Unavailable"));
   expectClean("kitchen not in this build");

@@ -1,5 +1,8 @@
 // Leaving the map: the loading panel, the shared advert counter, the held activation and the
 // refusal of a kitchen the game does not hold.
+#include <filesystem>
+#include <optional>
+
 #include "data/ProductsGame.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/LogCapture.h"
@@ -13,7 +16,20 @@ namespace {
 
 // Build index 6, "Kitchen 4", is the kitchen of levels 1 to 10: loadScene(GP_NO 3 + 2).
 constexpr int kRestaurant4Kitchen = 3 + 2;
-constexpr int kRestaurant1Kitchen = 0 + 2;
+
+// The first restaurant (its "GP_NO") whose kitchen file is not in this build, with its first level.
+struct MissingKitchen {
+  int gpNumber;
+  int firstLevel;
+};
+std::optional<MissingKitchen> firstMissingKitchen(const engine::SceneManager& scenes) {
+  for (const MissingKitchen k : {MissingKitchen{0, 11}, {1, 31}, {2, 51}}) {
+    const auto name = scenes.buildList().nameAt(k.gpNumber + 3);
+    std::error_code ec;
+    if (name && !std::filesystem::is_regular_file(scenes.scenePath(*name), ec)) return k;
+  }
+  return std::nullopt;
+}
 
 struct CounterCase {
   const char* name;
@@ -87,7 +103,9 @@ TEST_F(Map, HomeLoadsTheMainMenuBuildIndexAndAdvancesTheCounter) {
 TEST_F(Map, AKitchenTheGameDoesNotHoldIsRefusedOnScreen) {
   prefs().setInt(GameConstants::adsCounter, 2);
   ASSERT_TRUE(open({}));
-  hub->loadScene(kRestaurant1Kitchen);
+  const auto missing = firstMissingKitchen(t.scenes());
+  if (!missing) GTEST_SKIP() << "every kitchen is in the build";
+  hub->loadScene(missing->gpNumber + 2);
   EXPECT_TRUE(active("/Map/Unavailable"));
   EXPECT_FALSE(active("/Map/Loading"));
   EXPECT_FALSE(t.find("/Map/Unavailable/Panel/Text")->getComponent<engine::Text>()->text().empty());
@@ -104,10 +122,12 @@ TEST_F(Map, AKitchenTheGameDoesNotHoldIsRefusedOnScreen) {
 // Play on the target screen of a level whose kitchen is missing: the notice each time, never a
 // Play that has gone dead.
 TEST_F(Map, PlayOfALevelWithoutItsKitchenAnswersEveryTime) {
-  ASSERT_TRUE(open({10, 10}));
+  const auto missing = firstMissingKitchen(t.scenes());
+  if (!missing) GTEST_SKIP() << "every kitchen is in the build";
+  ASSERT_TRUE(open({missing->firstLevel - 1, missing->firstLevel - 1}));
   UpgradesAndLevelUI* screens = hub->screens();
   ASSERT_NE(screens, nullptr);
-  GameEconomy::instance->initializeData(11, 1);
+  GameEconomy::instance->initializeData(missing->firstLevel, 1);
   screens->showTargetScreen();
   t.advance(0.5);
   for (int attempt = 1; attempt <= 2; ++attempt) {

@@ -10,9 +10,9 @@ class GameObject;
 class GameEconomy;
 class Table;
 
-// Small steps the restaurant-4 stations share: sprite lists read by upgrade level, the economy,
+// Small steps the stations of every restaurant share: sprite lists read by upgrade level, the economy,
 // the level numbers, the tap clip and the hint overlay.
-namespace table4_support {
+namespace station_steps {
 
 // The entry of a scene-set sprite list for an upgrade level. A level past either end is clamped to
 // the list and logged; an empty list gives null (logged), so nothing is ever read past its end.
@@ -49,4 +49,4 @@ void showSprite(engine::GameObject* object, const std::string& sprite, bool nati
 // Switches the fire effect of the object's image on or off.
 void setFire(engine::GameObject* object, bool on);
 
-}  // namespace table4_support
+}  // namespace station_steps

@@ -1,4 +1,4 @@
-#include "stations/table4/Table4_Support.h"
+#include "stations/StationSteps.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include "kitchen/Table.h"
 #include "kitchen/Tutorial.h"
 
-namespace table4_support {
+namespace station_steps {
 
 namespace {
 const char* const kClickClip = "Click Item";
@@ -86,4 +86,4 @@ void setFire(engine::GameObject* object, bool on) {
   if (image) image->setEffect(on ? kFireEffect : "");
 }
 
-}  // namespace table4_support
+}  // namespace station_steps
