@@ -13,6 +13,7 @@
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
 #include "kitchen/RewardedAdvert.h"
+#include "kitchen/ShopScreens.h"
 #include "kitchen/Table.h"
 #include "kitchen/UiMAnager.h"
 #include "services/ads/AdsManager.h"
@@ -45,6 +46,9 @@ void playSound(void (SoundManager::*effect)(float)) {
   if (auto* sound = SoundManager::_instance.get()) (sound->*effect)(1.0f);
 }
 
+// A buy button's pulse: presses within it are one press.
+constexpr double kPressSeconds = 0.4;
+
 engine::GameObject* childAt(engine::GameObject* object, std::size_t index) {
   return object && index < object->childCount() ? object->child(index) : nullptr;
 }
@@ -67,6 +71,12 @@ void Shop::buyExtrCustomers(int price) { buy(ExtraCustomers, price); }
 void Shop::buyExtrTime(int price) { buy(ExtraTime, price); }
 
 void Shop::buy(Booster booster, int price) {
+  const double now = world().time().unscaledTime();
+  if (lastBuyAt_[booster] >= 0.0 && now - lastBuyAt_[booster] < kPressSeconds) {
+    engine::logDebug("Shop: a second press of the same buy button; one pack only");
+    return;
+  }
+  lastBuyAt_[booster] = now;
   AnimatingShopButtons(pressedButton());
   playSound(&SoundManager::buttonSound);
   GameEconomy* economy = GameEconomy::instance.get();
@@ -78,28 +88,34 @@ void Shop::buy(Booster booster, int price) {
     engine::logError("Shop: a buy button asks ", price, " gems; nothing is bought");
     return;
   }
+  const int pack = packOf(booster);
+  if (pack <= 0) {
+    engine::logError("Shop: booster ", static_cast<int>(booster), " is sold in packs of ", pack,
+                     "; nothing is bought and no gems are taken");
+    return;
+  }
   // The checked spend takes the gems only when they suffice, in one change.
   if (!economy->trySpend(GameConstants::totalGems, price)) {
     clickOnEnableMode(1);
   } else {
     switch (booster) {
       case InstantCook:
-        economy->SET_GET_TOTAL_BOOST_INSTANT_COOK(economy->instantBoostPack);
+        economy->SET_GET_TOTAL_BOOST_INSTANT_COOK(pack);
         break;
       case NoBurn:
-        economy->SET_GET_TOTAL_BOOST_NO_BURN(economy->noBurntBoostPack);
+        economy->SET_GET_TOTAL_BOOST_NO_BURN(pack);
         break;
       case NoAngryCustomer:
-        economy->SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY(economy->noAngryBoostPack);
+        economy->SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY(pack);
         break;
       case DoubleCoins:
-        economy->SET_GET_TOTAL_BOOST_DOUBLE_COINS(economy->doubeleCoinsBoostPack);
+        economy->SET_GET_TOTAL_BOOST_DOUBLE_COINS(pack);
         break;
       case ExtraCustomers:
-        economy->SET_GET_EXTRA_CUSTOMERS(economy->ExtraCustomerBoostPack);
+        economy->SET_GET_EXTRA_CUSTOMERS(pack);
         break;
       case ExtraTime:
-        economy->SET_GET_EXTRA_TIME(economy->ExtraTimeBoostPack);
+        economy->SET_GET_EXTRA_TIME(pack);
         break;
     }
     showStock(booster);
@@ -108,6 +124,28 @@ void Shop::buy(Booster booster, int price) {
   refreshGems();
   if (booster <= DoubleCoins) updateText();
 }
+
+int Shop::packOf(Booster booster) const {
+  const GameEconomy* economy = GameEconomy::instance.get();
+  if (!economy) return 0;
+  switch (booster) {
+    case InstantCook:
+      return economy->instantBoostPack;
+    case NoBurn:
+      return economy->noBurntBoostPack;
+    case NoAngryCustomer:
+      return economy->noAngryBoostPack;
+    case DoubleCoins:
+      return economy->doubeleCoinsBoostPack;
+    case ExtraCustomers:
+      return economy->ExtraCustomerBoostPack;
+    case ExtraTime:
+      return economy->ExtraTimeBoostPack;
+  }
+  return 0;
+}
+
+ShopScreens* Shop::screens() const { return dynamic_cast<ShopScreens*>(ui.get()); }
 
 int Shop::stockOf(Booster booster) const {
   const GameEconomy* economy = GameEconomy::instance.get();
@@ -150,11 +188,16 @@ void Shop::celebrate() {
 }
 
 void Shop::refreshGems() {
-  if (table) table->showGems();
+  if (ShopScreens* map = screens()) {
+    map->showGems();
+  } else if (table) {
+    table->showGems();
+  }
 }
 
 void Shop::updateText() {
-  // The level map's booster labels; a kitchen has none.
+  // A kitchen has no booster labels outside the shop.
+  if (ShopScreens* map = screens()) map->updateBoosterText();
 }
 
 // --- Pages and information -------------------------------------------------------------------
@@ -200,6 +243,7 @@ void Shop::clickOnOKbutton() {
 
 void Shop::closeAnimation() {
   AnimatingShopButtons(pressedButton());
+  if (ShopScreens* map = screens(); map && !table) map->hideAdsOfferIfShown();
   if (table) {
     if (table->uiManager) {
       table->uiManager->clickOnCrossButtonOfShop();
@@ -285,7 +329,10 @@ void Shop::PlayRewardedAd() {
   AnalyticsManager::TriggerFirebaseEvent("Played Rewarded Ad from Shop.");
 }
 
-void Shop::RewardAdSuccess() { addGemsInEconomy(3); }
+void Shop::RewardAdSuccess() {
+  if (ShopScreens* map = screens(); map && !table) map->hideAdsOfferIfShown();
+  addGemsInEconomy(3);
+}
 
 void Shop::addGemsInEconomy(int gems) {
   playSound(&SoundManager::coinsAddSound);
@@ -298,6 +345,7 @@ void Shop::addGemsInEconomy(int gems) {
 
 void Shop::rewardOnRewardedVideo() {
   if (GameEconomy* economy = GameEconomy::instance.get()) economy->SET_GET_TOTAL_GEMS_OF_GAME(10);
+  if (ShopScreens* map = screens()) map->showGems();
   playSound(&SoundManager::coinsAddSound);
   if (freeCoinsButton) freeCoinsButton->setActive(false);
 }
@@ -330,6 +378,7 @@ void Shop::start() {
 void Shop::visitFields(engine::FieldVisitor& v) {
   v("gemsAndCoins", gemsAndCoins);
   v("select_notSelect_Sprites", select_notSelect_Sprites);
+  v("ui", ui);
   v("table", table);
   v("infoText", infoText);
   v("boostersText", boostersText);

@@ -10,6 +10,7 @@ namespace engine {
 class ParticleEffect;
 class Text;
 }  // namespace engine
+class ShopScreens;
 class Table;
 
 // The look of one shop page's tab.
@@ -23,8 +24,11 @@ struct CustumSpriteHolder {
 
 // The boost shop: gems buy packs of the six boosters, and a rewarded advert pays gems. Its openers
 // slide its two curtains apart; in a kitchen (`table` set) the in-level interface also closes it.
-// The level map's side (its screen controller) joins when the map is written; until then the shop
-// acts as it does in a kitchen wherever `table` is set and skips the map's refreshes otherwise.
+// On the level map `ui` points at the map's screen controller (a ShopScreens), which shows the gems
+// and the target screen's booster labels.
+//
+// A press buys one pack: a second press of the same buy button while its pulse runs (a double tap)
+// buys nothing, and a pack of no boosters (a pack size of 0 or less) takes no gems.
 class Shop : public engine::Component, public InLevelShop {
  public:
   // Booster indexes of the buy operations and of boostersText.
@@ -84,6 +88,7 @@ class Shop : public engine::Component, public InLevelShop {
 
   std::vector<engine::Ref<engine::GameObject>> gemsAndCoins;  // the pages
   std::vector<CustumSpriteHolder> select_notSelect_Sprites;   // one per page
+  engine::Ref<engine::Component> ui;                          // set on the map: a ShopScreens
   engine::Ref<Table> table;                                   // set in a kitchen
   engine::Ref<engine::Text> infoText;
   std::vector<engine::Ref<engine::Text>> boostersText;  // stock labels by booster index
@@ -101,4 +106,10 @@ class Shop : public engine::Component, public InLevelShop {
   void refreshGems();
   // The button the player just pressed, if any.
   engine::GameObject* pressedButton() const;
+  // The map's screens, when `ui` is set and is one.
+  ShopScreens* screens() const;
+  int packOf(Booster booster) const;
+
+  // When each buy button last bought, in real seconds (a double tap buys once).
+  double lastBuyAt_[ExtraTime + 1] = {-1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "kitchen/ShopScreens.h"
 #include "meta/UI.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class UpgradeItems;
 // reach these screens through it.
 //
 // Lifecycle: start runs the coming-up notice and the after-level step.
-class UpgradesAndLevelUI : public UI {
+class UpgradesAndLevelUI : public UI, public ShopScreens {
  public:
   // --- Target screen ------------------------------------------------------------------------
 
@@ -44,7 +45,7 @@ class UpgradesAndLevelUI : public UI {
   // Closes the target screen (its holder stays) or another map dialog (with its holder).
   void clickOnCrossButtonOfDialogue(engine::GameObject* dialogue);
   bool isAnyRecommendationAvailable();
-  void updateBoosterText();
+  void updateBoosterText() override;
 
   // --- Upgrade dialog and counters -------------------------------------------------------------
 
@@ -61,7 +62,7 @@ class UpgradesAndLevelUI : public UI {
   // Hands the paid purchase to the button; false when the button bought nothing.
   bool upgradeClickedItem();
   void showCoins();
-  void showGems();
+  void showGems() override;
 
   // --- Notices and the shop ------------------------------------------------------------------
 
@@ -81,6 +82,8 @@ class UpgradesAndLevelUI : public UI {
   void ShowAdsConsentDialogue();
   void ShowDialoguepanel(engine::GameObject* dialogue);
   void CloseAdConsentDialogue();
+  // The shop's: the advert offer goes when it is showing.
+  void hideAdsOfferIfShown() override;
   void CLikconCrossofExit(engine::GameObject* dialogue);
   void goToMainMenu();
   void CloseBgforScroller();

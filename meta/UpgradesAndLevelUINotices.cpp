@@ -208,6 +208,11 @@ void UpgradesAndLevelUI::CloseAdConsentDialogue() {
                     [closing] { MenuDialogs::hideWithHolder(closing.get()); });
 }
 
+void UpgradesAndLevelUI::hideAdsOfferIfShown() {
+  if (engine::GameObject* dialog = Ads_Consent_Dailogue.get(); dialog && dialog->activeInHierarchy())
+    MenuDialogs::hideWithHolder(dialog);
+}
+
 void UpgradesAndLevelUI::CLikconCrossofExit(engine::GameObject* dialogue) {
   if (!dialogue || !dialogs().canClose(dialogue)) return;
   engine::Ref<engine::GameObject> closing(dialogue);
