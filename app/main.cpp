@@ -13,6 +13,7 @@
 #include "app/bot/BotRunner.h"
 #include "engine/base/Log.h"
 #include "engine/render/Frontend.h"
+#include "platform/LibnotifyDisplay.h"
 
 namespace {
 
@@ -87,6 +88,10 @@ int main(int argc, char** argv) {
   {
     app::GameApp game(std::move(config));
     saveReadOnly = game.saveReadOnly();
+    // A player's window shows the game's reminders on the desktop; machines' runs only record them.
+    if (frontend && !options.screenshot && !options.bot && !options.campaign && !saveReadOnly) {
+      useDesktopNotifications(game.world());
+    }
     if (const int failed = session->startGame(game, options); failed != 0) return failed;
     if (options.headless) {
       code = session->runHeadless(game, options);

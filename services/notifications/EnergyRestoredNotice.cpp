@@ -9,23 +9,27 @@
 
 namespace notifications {
 
-bool requestEnergyRestored(engine::World& world) {
-  engine::logDebug("I Got Call");
+bool scheduleNotice(engine::World& world, std::int64_t delaySeconds, const std::string& title,
+                    const std::string& message, const std::string& smallIcon) {
   auto* scheduler = world.service<NotificationScheduler>();
   if (!scheduler) {
-    engine::logError("notifications: no scheduler; the energy notice is not scheduled");
+    engine::logError("notifications: no scheduler; \"", title, "\" is not scheduled");
     return false;
   }
   LocalNotification notice;
-  // Any non-negative 32-bit id but the largest.
   auto* random = world.service<engine::Random>();
   notice.id = random ? random->range(0, std::numeric_limits<int>::max()) : 0;
-  notice.delaySeconds = 10 * 60;
-  notice.title = "Energy Restored";
-  notice.message = "Serve variety of dishes!";
-  notice.smallIcon = "bell";
+  notice.delaySeconds = delaySeconds;
+  notice.title = title;
+  notice.message = message;
+  notice.smallIcon = smallIcon;
   scheduler->schedule(notice);
   return true;
+}
+
+bool requestEnergyRestored(engine::World& world) {
+  engine::logDebug("I Got Call");
+  return scheduleNotice(world, 10 * 60, "Energy Restored", "Serve variety of dishes!", "bell");
 }
 
 }  // namespace notifications

@@ -11,7 +11,11 @@ struct LocalNotification {
   std::string message;
   std::string ticker = "Ticker";
   std::string smallIcon;  // one of the platform's built-in small icons, by name
+  float smallIconColour[4] = {0.0f, 0.5f, 0.0f, 1.0f};
   std::string largeIcon = "app_icon";
+  bool sound = true;
+  bool vibration = true;
+  bool light = true;
 };
 
 // The device's local notifications: scheduled ones belong to the platform and outlive the game.

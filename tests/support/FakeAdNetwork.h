@@ -15,6 +15,7 @@ class FakeAdNetwork final : public IAdsProvider {
  public:
   bool rewardReady = false;
   bool interstitialReady = false;
+  bool bannerReady = false;
   bool showSucceeds = true;  // false: a show is refused and no callback is kept
   std::vector<std::string> calls;
   int rewardShows = 0;
@@ -23,7 +24,10 @@ class FakeAdNetwork final : public IAdsProvider {
   AdCallback completed, skipped, failed;
 
   void Initialize() override { calls.push_back("Initialize"); }
-  bool ShowBannerAd(AdCallback, AdCallback, AdCallback) override { return false; }
+  bool ShowBannerAd(AdCallback, AdCallback, AdCallback) override {
+    calls.push_back("ShowBannerAd");
+    return bannerReady;
+  }
   bool ShowInterstitialAd(AdCallback onComplete, AdCallback onSkipped, AdCallback onFailed) override {
     calls.push_back("ShowInterstitialAd");
     if (!keep(onComplete, onSkipped, onFailed)) return false;
@@ -38,15 +42,15 @@ class FakeAdNetwork final : public IAdsProvider {
     pendingReward_ = std::move(onComplete);
     return true;
   }
-  void LoadBannerAD() override {}
+  void LoadBannerAD() override { calls.push_back("LoadBannerAD"); }
   void LoadInterstitialAD() override {}
   void LoadRewardedAD() override {}
   void LoadAppOpenAD() override {}
   bool CheckRewardIsAvailable() override { return rewardReady; }
   bool CheckInterstitialIsAvailable() override { return interstitialReady; }
-  bool CheckBannerIsAvailable() override { return false; }
-  void HideBanner() override {}
-  void ShowHideBanner() override {}
+  bool CheckBannerIsAvailable() override { return bannerReady; }
+  void HideBanner() override { calls.push_back("HideBanner"); }
+  void ShowHideBanner() override { calls.push_back("ShowHideBanner"); }
   void DestroyBanner() override {}
 
   // The last advert closes. The completion stays kept, so calling this again sends a stray second
