@@ -557,6 +557,49 @@ def kitchen1_music():
                        lead=lambda fq, s: pluck(fq, s, 0.22), lead_gain=0.34)
 
 
+def kitchen2_music():
+    # The seafood house: D major calypso, steel-drum lead, I - IV - V - I and vi - IV - V - I, 104 bpm.
+    D, G, A, Bm = [62, 66, 69], [55, 59, 62], [57, 61, 64], [59, 62, 66]
+    chords = [D, G, A, D, Bm, G, A, D]
+    bass = [(0, 0, 0.75), (0.75, 0, 0.25), (1.5, 7, 0.5), (2, 0, 0.75), (2.75, 4, 0.25), (3.5, 7, 0.5)]
+    tune_a = [(0, 78, 0.5), (0.5, 81, 0.5), (1, 83, 1), (2, 81, 0.5), (2.5, 78, 1), (3.5, 74, 0.5),
+              (4, 79, 0.5), (4.5, 78, 0.5), (5, 76, 1), (6, 74, 1), (7, 71, 1),
+              (8, 76, 0.5), (8.5, 78, 0.5), (9, 79, 1), (10, 81, 0.5), (10.5, 79, 1), (11.5, 76, 0.5),
+              (12, 78, 1.5), (13.5, 74, 0.5), (14, 74, 2)]
+    tune_b = [(16, 83, 0.5), (16.5, 81, 0.5), (17, 78, 1), (18, 81, 0.5), (18.5, 83, 1), (19.5, 86, 0.5),
+              (20, 83, 1), (21, 79, 1), (22, 78, 0.5), (22.5, 79, 0.5), (23, 81, 1),
+              (24, 76, 0.5), (24.5, 79, 0.5), (25, 81, 1), (26, 85, 0.5), (26.5, 83, 1), (27.5, 81, 0.5),
+              (28, 78, 1), (29, 76, 0.5), (29.5, 74, 0.5), (30, 74, 2)]
+    return render_loop(104, 8, chords, tune_a + tune_b, bass, swing=0.0, lead=steel_drum, lead_gain=0.32)
+
+
+def fx_machine_press():
+    # The vegetable-cup press: a short creak of the lever, then the thud and clank of the plate.
+    out = silence(0.55)
+    n = int(0.16 * RATE)
+    creak = lowpass(times(tone(260, 0.16, 'saw', freq_end=170, vibrato=0.03, vib_rate=30), env_adsr(n, 0.01, 0.05, 0.6, 0.04)), 900)
+    mix_into(out, creak, 0.0, 0.45)
+    mix_into(out, kick(0.3), 0.15, 1.0)
+    mix_into(out, bell(midi(76), 0.35, 0.08, 1.4), 0.16, 0.35)
+    m = int(0.08 * RATE)
+    mix_into(out, times(bandpass(noise(0.08), 1800, 3), env_perc(m, 0.001, 0.02)), 0.15, 0.5)
+    return out
+
+
+def fx_salad_mix():
+    # One shake of cut vegetables in a cup; the press repeats it every 0.3 s while it mixes.
+    out = silence(0.28)
+    for k, t0 in enumerate((0.0, 0.12)):
+        n = int(0.12 * RATE)
+        swish = times(bandpass(noise(0.12), 2600 - 600 * k, 2.0), env_adsr(n, 0.02, 0.04, 0.5, 0.05))
+        mix_into(out, swish, t0, 0.5)
+        for _ in range(7):
+            m = int(0.02 * RATE)
+            tick = times(bandpass(noise(0.02), rnd.uniform(1400, 3800), 6), env_perc(m, 0.001, 0.004))
+            mix_into(out, tick, t0 + rnd.uniform(0.0, 0.1), rnd.uniform(0.5, 1.0))
+    return out
+
+
 # ---------------------------------------------------------------- the list of files
 
 EFFECTS = [
@@ -615,13 +658,13 @@ MUSIC = [
 ]
 
 
-# Made after the lists above, so that adding them left every earlier file as it was (the clips
-# share one seeded random stream, consumed in this order).
-RESTAURANT_EFFECTS = [
-]
-
-RESTAURANT_MUSIC = [
-    ('kitchen1_music', kitchen1_music),
+# Made after the lists above, in this order, so that each addition left every earlier file as it
+# was (the clips share one seeded random stream): (file name, generator, peak, loops).
+RESTAURANT_CLIPS = [
+    ('kitchen1_music', kitchen1_music, MUSIC_PEAK, True),
+    ('machine_press', fx_machine_press, EFFECT_PEAK, False),
+    ('salad_mix', fx_salad_mix, SOFT_PEAK, False),
+    ('kitchen2_music', kitchen2_music, MUSIC_PEAK, True),
 ]
 
 
@@ -634,10 +677,8 @@ def main():
     for name, gen in MUSIC:
         # loops keep their edges as rendered: the wrapped tails make end and start meet
         print(write_wav(folder, name, gen(), MUSIC_PEAK, edges=False))
-    for name, gen, peak in RESTAURANT_EFFECTS:
-        print(write_wav(folder, name, gen(), peak))
-    for name, gen in RESTAURANT_MUSIC:
-        print(write_wav(folder, name, gen(), MUSIC_PEAK, edges=False))
+    for name, gen, peak, loops in RESTAURANT_CLIPS:
+        print(write_wav(folder, name, gen(), peak, edges=not loops))
 
 
 if __name__ == '__main__':

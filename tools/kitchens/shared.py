@@ -771,7 +771,8 @@ SINGLE_CLIPS = {
     "levelButtonAppear": "level_button_appear", "itemTap": "item_tap", "itemThrow": "item_throw",
     "placePlate": "place_plate", "itemPick": "item_pick", "cakeOrPiePlace": "cake_or_pie_place",
     "itemCook": "egg_cooked", "itemBurnt": "egg_burnt", "grilling": "egg_sizzle", "frying": "frying",
-    "fryingComplete": "machine_done", "pouring": "coffee_pouring",
+    "fryingComplete": "machine_done", "pouring": "coffee_pouring", "machinePress": "machine_press",
+    "mixSalad": "salad_mix",
 }
 RESTAURANTS = 4
 
