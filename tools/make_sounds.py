@@ -600,6 +600,80 @@ def fx_salad_mix():
     return out
 
 
+def fx_boiling(seconds=1.2):
+    # Bubbling: low, rounded pops at random over a soft simmer (the fryer's oil, the soup pots).
+    out = scale(lowpass(noise(seconds), 500), 0.25)
+    for _ in range(int(26 * seconds)):
+        t0 = rnd.uniform(0.0, seconds - 0.08)
+        f0 = rnd.uniform(180, 520)
+        n = int(0.06 * RATE)
+        mix_into(out, times(tone(f0, 0.06, freq_end=f0 * 1.8), env_perc(n, 0.003, 0.015)), t0, rnd.uniform(0.3, 0.8))
+    n = len(out)
+    return times(out, env_adsr(n, 0.08, 0.2, 0.85, 0.3))
+
+
+def fx_steamer(seconds=1.1):
+    # The steamer closing on its batch: a soft lid knock, then a hiss of steam that swells and fades.
+    out = silence(seconds)
+    mix_into(out, fx_tap(320, 0.1), 0.0, 0.7)
+    n = int((seconds - 0.08) * RATE)
+    hiss = bandpass(noise(seconds - 0.08), [4000 + 1500 * math.sin(TAU * 0.7 * i / RATE) for i in range(n)], 1.2)
+    mix_into(out, times(hiss, env_adsr(n, 0.25, 0.2, 0.7, 0.4)), 0.06, 0.8)
+    return out
+
+
+def fx_juice_making(seconds=1.2):
+    # A blender: a motor buzz that spins up, with the churn of fruit.
+    n = int(seconds * RATE)
+    motor = lowpass(tone(70, seconds, 'saw', freq_end=140, vibrato=0.02, vib_rate=11), 1200)
+    churn = bandpass(noise(seconds), [700 + 300 * math.sin(TAU * 5.0 * i / RATE) for i in range(n)], 2.0)
+    sig = [0.7 * a + 0.5 * b for a, b in zip(motor, churn)]
+    return times(sig, env_adsr(n, 0.15, 0.2, 0.8, 0.25))
+
+
+def fx_oven(seconds=1.0):
+    # An oven lighting: a soft whoosh of the flame, then a low warm hum.
+    out = silence(seconds)
+    n = int(0.35 * RATE)
+    mix_into(out, times(bandpass(noise(0.35), [300 + 2500 * i / n for i in range(n)], 1.0), env_adsr(n, 0.05, 0.1, 0.6, 0.15)), 0.0, 0.8)
+    m = int((seconds - 0.2) * RATE)
+    hum = tone(98, seconds - 0.2, harmonics=[(1, 1.0), (2, 0.4), (3, 0.15)], vibrato=0.004, vib_rate=3)
+    mix_into(out, times(hum, env_adsr(m, 0.2, 0.2, 0.6, 0.3)), 0.2, 0.45)
+    return out
+
+
+def fx_oven_door(opening):
+    # The ice-cream oven's door: opening creaks up and unlatches; closing swings and shuts with a thunk.
+    out = silence(0.5)
+    n = int(0.25 * RATE)
+    f0, f1 = (420, 620) if opening else (600, 380)
+    creak = lowpass(times(tone(f0, 0.25, 'saw', freq_end=f1, vibrato=0.05, vib_rate=38), env_adsr(n, 0.02, 0.05, 0.6, 0.06)), 1600)
+    mix_into(out, creak, 0.0 if opening else 0.02, 0.35)
+    if opening:
+        mix_into(out, fx_tap(1300, 0.06), 0.26, 0.8)
+        mix_into(out, fx_tap(900, 0.06), 0.3, 0.5)
+    else:
+        mix_into(out, kick(0.22), 0.24, 0.9)
+        mix_into(out, fx_tap(700, 0.08), 0.24, 0.6)
+    return out
+
+
+def kitchen3_music():
+    # The cantina: A minor to C major, a bright cumbia-like shuffle with marimba and plucks, 118 bpm.
+    Am, F, C, G, E = [57, 60, 64], [53, 57, 60], [60, 64, 67], [55, 59, 62], [52, 56, 59]
+    chords = [Am, F, C, G, Am, F, E, Am]
+    bass = [(0, 0, 0.5), (1, 7, 0.5), (1.5, 0, 0.5), (2, 0, 0.5), (3, 7, 0.5), (3.5, 12, 0.5)]
+    tune_a = [(0, 76, 0.5), (0.5, 77, 0.5), (1, 76, 0.5), (1.5, 72, 0.5), (2, 69, 1), (3, 72, 1),
+              (4, 77, 0.5), (4.5, 76, 0.5), (5, 74, 0.5), (5.5, 72, 0.5), (6, 69, 2),
+              (8, 72, 0.5), (8.5, 74, 0.5), (9, 76, 1), (10, 79, 0.5), (10.5, 76, 0.5), (11, 72, 1),
+              (12, 74, 0.5), (12.5, 71, 0.5), (13, 67, 1), (14, 71, 1), (15, 74, 1)]
+    tune_b = [(16, 81, 0.5), (16.5, 79, 0.5), (17, 76, 1), (18, 72, 0.5), (18.5, 76, 0.5), (19, 81, 1),
+              (20, 77, 0.5), (20.5, 76, 0.5), (21, 74, 1), (22, 72, 0.5), (22.5, 69, 0.5), (23, 72, 1),
+              (24, 71, 0.5), (24.5, 68, 0.5), (25, 64, 1), (26, 68, 0.5), (26.5, 71, 0.5), (27, 76, 1),
+              (28, 72, 0.5), (28.5, 71, 0.5), (29, 69, 1), (30, 69, 2)]
+    return render_loop(118, 8, chords, tune_a + tune_b, bass, swing=0.05, lead_gain=0.34)
+
+
 # ---------------------------------------------------------------- the list of files
 
 EFFECTS = [
@@ -665,6 +739,13 @@ RESTAURANT_CLIPS = [
     ('machine_press', fx_machine_press, EFFECT_PEAK, False),
     ('salad_mix', fx_salad_mix, SOFT_PEAK, False),
     ('kitchen2_music', kitchen2_music, MUSIC_PEAK, True),
+    ('boiling', fx_boiling, SOFT_PEAK, False),
+    ('steamer', fx_steamer, SOFT_PEAK, False),
+    ('juice_making', fx_juice_making, SOFT_PEAK, False),
+    ('oven', fx_oven, EFFECT_PEAK, False),
+    ('oven_door_open', lambda: fx_oven_door(True), EFFECT_PEAK, False),
+    ('oven_door_close', lambda: fx_oven_door(False), EFFECT_PEAK, False),
+    ('kitchen3_music', kitchen3_music, MUSIC_PEAK, True),
 ]
 
 

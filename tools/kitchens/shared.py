@@ -772,7 +772,8 @@ SINGLE_CLIPS = {
     "placePlate": "place_plate", "itemPick": "item_pick", "cakeOrPiePlace": "cake_or_pie_place",
     "itemCook": "egg_cooked", "itemBurnt": "egg_burnt", "grilling": "egg_sizzle", "frying": "frying",
     "fryingComplete": "machine_done", "pouring": "coffee_pouring", "machinePress": "machine_press",
-    "mixSalad": "salad_mix",
+    "mixSalad": "salad_mix", "boiling": "boiling", "steamer": "steamer", "juiceMaking": "juice_making",
+    "oven": "oven", "ovenDoorOpen": "oven_door_open", "ovenDoorClose": "oven_door_close",
 }
 RESTAURANTS = 4
 
