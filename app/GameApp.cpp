@@ -24,6 +24,8 @@
 #include "engine/ui/SpriteCatalog.h"
 #include "platform/LocalAnalyticsService.h"
 #include "platform/RecordingNotificationScheduler.h"
+#include "services/mail/SmtpSupportMailer.h"
+#include "services/mail/SupportMailOutbox.h"
 
 namespace app {
 
@@ -93,6 +95,10 @@ GameApp::GameApp(Config config)
   // This build has no device notifications: requests (such as "Energy Restored") are kept and
   // logged by the local stand-in, never dropped for want of a scheduler.
   w.setService<NotificationScheduler>(std::make_unique<RecordingNotificationScheduler>());
+  // Support mail goes to the mailbox of the player's settings (none ships); without them the
+  // support screen still works and a send fails as a refused one does.
+  w.setService<SupportMailOutbox>(
+      std::make_unique<SupportMailOutbox>(std::make_shared<SmtpSupportMailer>(SupportMailSettings::load())));
   w.addSystem(std::make_unique<InputSystem>());
   w.addSystem(std::make_unique<TweenSystem>(w));
   w.addSystem(std::make_unique<SceneManager>(assets_ / "scenes"));
