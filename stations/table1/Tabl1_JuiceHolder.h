@@ -2,5 +2,9 @@
 
 #include "stations/table1/Table1_ReadyToServeItemHolder.h"
 
-// Where a juice waits to be served.
-class Tabl1_JuiceHolder : public Table1_ReadyToServeItemHolder {};
+// Where a juice waits to be served; in use from its machine level on.
+class Tabl1_JuiceHolder : public Table1_ReadyToServeItemHolder {
+ public:
+  void placeItemOnPosition(engine::GameObject* item) override;
+  void upgradeHolders() override;
+};

@@ -2,9 +2,8 @@
 
 #include "data/GameConstants.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/ui/Image.h"
 #include "kitchen/StationSupport.h"
-#include "stations/StationSteps.h"
+#include "stations/MachineSteps.h"
 #include "stations/table4/Table4_Coffee.h"
 
 PANQUETTE_REGISTER_COMPONENT(Tabl4_CoffeeHolder);
@@ -18,7 +17,5 @@ void Tabl4_CoffeeHolder::placeItemOnPosition(engine::GameObject* item) {
 }
 
 void Tabl4_CoffeeHolder::upgradeHolders() {
-  if (station_steps::preference(*this, GameConstants::upgradeTable4CoffeeMachine) < unlockNumber) return;
-  if (auto* image = getComponent<engine::Image>()) image->setEnabled(true);
-  ReadyToServeItemHolder::upgradeHolders();
+  machine_steps::switchOnHolder(*this, GameConstants::upgradeTable4CoffeeMachine, /*enableImage=*/true);
 }

@@ -14,7 +14,4 @@ class Table4_CookingItem : public CookingItem {
   void visitFields(engine::FieldVisitor& v) override;
 
   engine::Ref<Table4_ItemManager> itemManager;
-
- private:
-  void makeCopyForTheStoves();
 };

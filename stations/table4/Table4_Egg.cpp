@@ -3,7 +3,7 @@
 #include "data/GameConstants.h"
 #include "data/GameEconomy.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/ui/Image.h"
+#include "stations/ShelfSteps.h"
 #include "stations/StationSteps.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table4_Egg);
@@ -12,21 +12,7 @@ namespace support = station_steps;
 
 void Table4_Egg::upgradeItems() {
   const int level = support::preference(*this, GameConstants::upgradeTable4Egg);
-  upgradeNumber = level;
-  if (const std::string* raw = support::spriteForLevel(itemUpgradeRaw, level, *this, "itemUpgradeRaw")) {
-    if (auto* image = getComponent<engine::Image>()) image->setSprite(*raw);
-  }
-  if (const std::string* inPlate =
-          support::spriteForLevel(itemUpgradeInPlate, level, *this, "itemUpgradeInPlate")) {
-    itemInPlateImage = *inPlate;
-  }
-  if (level == 2) {
-    support::copySprites(imagesTransforamtion, upgraded2Images, *this, "upgraded2Images");
-  } else if (level == 1) {
-    support::copySprites(imagesTransforamtion, Upgraded1Images, *this, "Upgraded1Images");
-  } else {
-    support::copySprites(imagesTransforamtion, Upgraded0mages, *this, "Upgraded0mages");
-  }
+  shelf_steps::upgradeCookingPictures(*this, level);
   setPrice();
   nameOfItem = GameConstants::table4Egg;
 }

@@ -2,6 +2,7 @@
 
 #include "data/GameConstants.h"
 #include "engine/core/ComponentRegistry.h"
+#include "stations/ShelfSteps.h"
 #include "stations/StationSteps.h"
 #include "stations/table4/Table4_PlateManager.h"
 
@@ -16,11 +17,7 @@ void Table4_EggPlate::onTap(const engine::TapEvent&) {
 }
 
 void Table4_EggPlate::upgradeItems() {
-  if (support::preference(*this, GameConstants::unlockTable4EggPlates) >= unlockedNumber) {
-    isLocked = false;
-    if (engine::GameObject* stand = gameObject().parent(); stand && !stand->isRoot()) stand->setActive(true);
-  }
-  nameOfItem = GameConstants::table4EggPlate;
+  shelf_steps::switchOnPlate(*this, GameConstants::unlockTable4EggPlates, GameConstants::table4EggPlate);
 }
 
 engine::Routine Table4_EggPlate::serveAutoPowerUpWait() {

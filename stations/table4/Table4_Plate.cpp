@@ -1,13 +1,8 @@
 #include "stations/table4/Table4_Plate.h"
 
-#include "data/GameEconomy.h"
-#include "data/ProductsGame.h"
-#include "data/SoundManager.h"
-#include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/ui/Image.h"
-#include "kitchen/CookingItem.h"
 #include "kitchen/StationSupport.h"
+#include "stations/ShelfSteps.h"
 #include "stations/StationSteps.h"
 #include "stations/table4/Table4_PlateManager.h"
 
@@ -30,59 +25,15 @@ void Table4_Plate::onTap(const engine::TapEvent&) {
 
 void Table4_Plate::autoServePowerUpisActive() {}
 
-void Table4_Plate::findId() {
-  if (ProductsGame* catalogue = ProductsGame::instance.get()) {
-    idOfProduct = catalogue->findIdsOfTable4(orderNames);
-  } else {
-    engine::logError("Plate ", gameObject().name(), ": no dish catalogue; the dish id stays ", idOfProduct);
-  }
-}
+void Table4_Plate::findId() { shelf_steps::findPlateDish(*this, 3); }
 
-void Table4_Plate::increaseDoubleTapCounter() {
-  applyDoubleTapRule([this] {
-    Table4_PlateManager* manager = plateManager.get();
-    if (!manager) {
-      engine::logError("Plate ", gameObject().name(), ": no plate manager to throw it away");
-      return;
-    }
-    manager->trashItem(&gameObject());
-    if (GameEconomy* economy = support::economy("the bin event of a plate")) {
-      manager->itemIsInBin(economy->binStatusNumber);
-    }
-  });
-}
+void Table4_Plate::increaseDoubleTapCounter() { shelf_steps::countUnmatchedTap(*this, plateManager.get()); }
 
 void Table4_Plate::placeMainItemInPlate(engine::GameObject* item) {
   if (station_support::isGone(item, "Table4_Plate::placeMainItemInPlate")) return;
-  station_support::playEffect(&SoundManager::itemTapSound);
-  auto* cooking = item->getComponent<CookingItem>();
-  if (cooking) cooking->doFreeStove();
-  orderNames.push_back(nameOfItem);
-  isMainItemPlaced = true;
-
-  engine::GameObject* picture = item->child(0);
-  if (engine::GameObject* spot = positionOfItems.get()) {
-    item->setPosition(spot->position());
-    if (picture) picture->setPosition(spot->position());
-  }
-  if (auto* image = item->getComponent<engine::Image>()) image->setRaycastTarget(false);
-  // The egg's picture covers the plate: a tap on it must reach the plate, not the egg.
-  if (auto* image = picture ? picture->getComponent<engine::Image>() : nullptr)
-    image->setRaycastTarget(false);
-  if (cooking && picture && !cooking->itemInPlateImage.empty()) {
-    support::showSprite(picture, cooking->itemInPlateImage, false);
-  }
-  if (engine::GameObject* container = parentOfItems.get()) {
-    item->setParent(container, /*keepWorldPosition=*/true);
-    item->setSiblingIndex(1);
-  } else {
-    engine::logError("Plate ", gameObject().name(), " has no parentOfItems; the egg stays where it is");
-  }
-  // The egg keeps the scale it had on its stove.
-  support::setFire(item, false);
-  support::setFire(picture, false);
-  scalePlate(item);
-  if (picture) picture->setLocalScale(kLaidScale);
+  // The egg keeps the scale it had on its stove; its picture is laid larger.
+  shelf_steps::layMainItem(*this, item, /*keepScale=*/true);
+  if (engine::GameObject* picture = item->child(0)) picture->setLocalScale(kLaidScale);
 }
 
 void Table4_Plate::layTopping(engine::GameObject* item, int childIndex) {
