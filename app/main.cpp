@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Frontend.h"
 #include "platform/LibnotifyDisplay.h"
+#include "services/ads/SimulatedAdNetwork.h"
 
 namespace {
 
@@ -92,6 +93,10 @@ int main(int argc, char** argv) {
     if (frontend && !options.screenshot && !options.bot && !options.campaign && !saveReadOnly) {
       useDesktopNotifications(game.world());
     }
+    // A player's window sees the simulated network's adverts; machines' runs get none unless its
+    // settings file asks for them.
+    SimulatedAdNetwork::fillWhenUnscripted =
+        frontend && !options.screenshot && !options.bot && !options.campaign;
     if (const int failed = session->startGame(game, options); failed != 0) return failed;
     if (options.headless) {
       code = session->runHeadless(game, options);

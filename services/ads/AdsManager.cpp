@@ -7,6 +7,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/NetworkReachability.h"
+#include "services/ads/AdMobAdsProvider.h"
 #include "services/remoteconfig/RemoteConfigManager.h"
 
 engine::Ref<AdsManager> AdsManager::Instance;
@@ -355,6 +356,8 @@ void AdsManager::LoadScene() {
     scenes->loadScene(1);
   }
   isSceneSwitchedForAppOpen = true;
+  // Network A loads its banner once the splash is left.
+  if (auto* networkA = getComponent<AdMobAdsProvider>()) networkA->LoadAdsPlacements();
   if (engine::GameObject* panelTemplate = internetConnectivityPanelTemplate.get()) {
     engine::GameObject& panel = world().instantiate(*panelTemplate, &gameObject());
     _internetConnectivityPanel = engine::Ref<engine::GameObject>(panel);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/services/Subscription.h"
 #include "services/ads/AdCallback.h"
+
+class AdsManager;
 
 // An ad-network adapter: a component on the advert coordinator's object that serves the formats the
 // coordinator assigns to its network. Every operation acts only on such a format; the others answer
@@ -26,4 +29,14 @@ class IAdsProvider : public engine::Component {
   virtual void HideBanner() = 0;
   virtual void ShowHideBanner() = 0;
   virtual void DestroyBanner() = 0;
+
+ protected:
+  // The coordinator this adapter serves: the one on its own object, else the live one.
+  AdsManager* findCoordinator() const;
+  // Calls `onFocus(true)` whenever the game comes back to the foreground, never once this adapter
+  // is gone.
+  void watchFocus(void (*onFocus)(IAdsProvider&, bool hasFocus));
+
+ private:
+  engine::Subscription focus_;
 };

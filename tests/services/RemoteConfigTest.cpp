@@ -15,6 +15,7 @@
 #include "services/remoteconfig/RemoteConfig.h"
 #include "services/remoteconfig/RemoteConfigManager.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/WaitForDownload.h"
 
 namespace {
 
@@ -99,16 +100,7 @@ class RemoteConfiguration : public ::testing::Test {
     manager.enableRemoteConfigLogs = false;
     return manager;
   }
-  // The download runs on its own thread, in wall-clock time.
-  bool waitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-      t.advanceFrames(1);
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-  }
+  bool waitFor(const std::function<bool()>& done) { return testsupport::framesUntil(t, done); }
   std::filesystem::path kept() const { return t.dataFolder() / RemoteConfigManager::kStoredFileName; }
   void keepFromEarlierRun(const std::string& text) {
     std::ofstream(kept()) << text;
@@ -166,14 +158,7 @@ TEST_F(RemoteConfiguration, AnUnusableAnswerLoadsTheBundledDefaultsAndIsRetriedA
     manager.remoteConfigUrl = server.url("/bad.json");
     manager.fetchTimeoutSeconds = c.timeoutSeconds;
     manager.enableRemoteConfigLogs = false;
-    auto wait = [&](const std::function<bool()>& done) {
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-      while (std::chrono::steady_clock::now() < deadline && !done()) {
-        world.advanceFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      }
-      return done();
-    };
+    auto wait = [&](const std::function<bool()>& done) { return testsupport::framesUntil(world, done); };
     ASSERT_TRUE(wait([&] { return loads.size() == 1; }));
     // The bundled defaults of the assets, never the bad answer.
     EXPECT_EQ(loads[0].longValue("banner"), 1);
