@@ -146,7 +146,8 @@ def upgrade_classes(table):
 
 # The scene fields each upgrade button declares (its row in upgrades/UpgradeCatalogue.cpp): the
 # order pictures it writes into the dish catalogue per level, and for a maker its machine pictures
-# and the serving-price button it hands them to. One picture per dish ships, so every level shows it.
+# and the serving-price button it hands them to. A dish whose upgraded looks ship as `<picture>_lv1`
+# and `<picture>_lv2` shows each level's look; any other shows its one picture at every level.
 ORDER_SETS = {
     "kOrderPictures": ["upgradeOrderImages"],
     "kOrderSetsByMainDish": ["upgradeOrder0Images", "upgradeOrder1Images", "upgradeOrder2Images"],
@@ -202,6 +203,14 @@ def partner_of(class_name):
     return named[0] if named else None
 
 
+def by_level(sprite):
+    """The order picture of each upgrade level: level 0 is the catalogue's own picture."""
+    upgraded = [sprite + "_lv%d" % level for level in range(1, LEVELS)]
+    if all(os.path.exists(os.path.join(ROOT, "assets", "sprites", name + ".svg")) for name in upgraded):
+        return [sprite] + upgraded
+    return [sprite] * LEVELS
+
+
 def catalogue_fields(class_name, picture):
     row = ROWS.get(class_name)
     if not row or not row["fields"]:
@@ -210,7 +219,7 @@ def catalogue_fields(class_name, picture):
     sprite = SPRITES.get(row["picture"] or "")
     if sprite:
         for name in ORDER_SETS.get(row["fields"], []):
-            fields[name] = [sprite] * LEVELS
+            fields[name] = by_level(sprite) if row["fields"] == "kOrderPictures" else [sprite] * LEVELS
     if row["fields"] == "maker" and len(row["maker"]) == 3:
         partner_field, machine_field, images_field = row["maker"]
         fields[machine_field] = picture
