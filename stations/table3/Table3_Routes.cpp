@@ -11,6 +11,7 @@
 #include "stations/table3/Table3_ChickenHolder.h"
 #include "stations/table3/Table3_Cream.h"
 #include "stations/table3/Table3_Empanada.h"
+#include "stations/table3/Table3_EmpanadaFryer.h"
 #include "stations/table3/Table3_EmpanadaPlate.h"
 #include "stations/table3/Table3_Green_Sauce.h"
 #include "stations/table3/Table3_IceCreamAdon.h"
@@ -25,6 +26,7 @@
 #include "stations/table3/Table3_Red_Sauce.h"
 #include "stations/table3/Table3_Soup.h"
 #include "stations/table3/Table3_SoupPlate.h"
+#include "stations/table3/Table3_SoupStove.h"
 
 namespace {
 
@@ -75,6 +77,11 @@ std::function<void(OrderServingScript&, engine::GameObject&)> layOn(void (D::*ad
 
 StationRoutes::Rows table3Routes() {
   StationRoutes::Rows rows;
+  // Table3_StoveManager routes by these kinds too, with the soup line's two phases of its own.
+  rows.stoves = {
+      {isKind<Table3_EmpanadaFryer>, isKind<Table3_Empanada>},
+      {isKind<Table3_SoupStove>, isKind<Table3_Soup>},
+  };
   rows.mainItems = {
       {isKind<Table3_EmpanadaPlate>, isKind<Table3_Empanada>, {{51, "T3_A1"}, {58, "T3_A2"}, {65, "T3_A3"}}},
       {isKind<Table3_SoupPlate>, isKind<Table3_Soup>, {{53, "T3_B1"}, {63, "T3_B2"}, {73, "T3_B3"}}},

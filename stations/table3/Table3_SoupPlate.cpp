@@ -1,5 +1,44 @@
 #include "stations/table3/Table3_SoupPlate.h"
 
+#include "data/GameConstants.h"
+#include "data/SoundManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
+#include "kitchen/StationSupport.h"
+#include "kitchen/TappingItems.h"
+#include "stations/table3/Table3_Support.h"
+#include "stations/StationSteps.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_SoupPlate);
+
+namespace support = station_steps;
+
+namespace {
+constexpr int kFirstOpenAfter = 52;
+}  // namespace
+
+void Table3_SoupPlate::onTap(const engine::TapEvent&) { serveTap(true); }
+
+void Table3_SoupPlate::upgradeItems() {
+  const int count = support::preference(*this, GameConstants::unlockTable3SoupPlates);
+  if (count >= unlockedNumber && table3_support::completedLevel(*this) >= kFirstOpenAfter) {
+    isLocked = false;
+    if (engine::GameObject* stand = gameObject().parent()) stand->setActive(true);
+  }
+  nameOfItem = GameConstants::table3SoupPlate;
+}
+
+void Table3_SoupPlate::scalePlate(engine::GameObject* soup) {
+  if (station_support::isGone(soup, "Table3_SoupPlate::scalePlate")) return;
+  station_support::playEffect(&SoundManager::placePlateSound);
+  if (auto* mixture = soup->getComponent<TappingItems>()) priceOfServingItem += mixture->priceOfItem;
+  // The hidden add-on names the soup.
+  for (const auto& child : soup->children()) {
+    if (auto* addOn = child->getComponent<TappingItems>()) {
+      orderNames.push_back(addOn->nameOfItem);
+      priceOfServingItem += addOn->priceOfItem;
+    }
+  }
+  if (engine::GameObject* container = parentOfItems.get()) table3_support::squash(*container);
+  findId();
+}

@@ -1,0 +1,228 @@
+#include "stations/table3/Table3_Stove.h"
+
+#include <algorithm>
+
+#include "data/GameEconomy.h"
+#include "data/SoundManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
+#include "kitchen/CookingItem.h"
+#include "kitchen/StationSupport.h"
+#include "stations/table3/Table3_StoveManager.h"
+#include "stations/StationSteps.h"
+
+PANQUETTE_REGISTER_COMPONENT(Table3_Stove);
+
+namespace support = station_steps;
+
+namespace {
+
+constexpr std::size_t kCooking = 0;
+constexpr std::size_t kBurning = 1;
+
+engine::Image* imageOf(engine::GameObject* object) {
+  return object ? object->getComponent<engine::Image>() : nullptr;
+}
+
+engine::Image* timerFill(const engine::Ref<engine::GameObject>& timer) {
+  return timer ? imageOf(timer->child(0)) : nullptr;
+}
+
+void show(const std::vector<engine::Ref<engine::GameObject>>& objects, std::size_t index, bool on) {
+  if (index < objects.size() && objects[index]) objects[index]->setActive(on);
+}
+
+}  // namespace
+
+std::uint64_t Table3_Stove::beginChain() {
+  cookFill_ = {};
+  return ++chain_;
+}
+
+bool Table3_Stove::chainGoesOn(std::uint64_t chain) const { return chain == chain_ && itemOnStove; }
+
+void Table3_Stove::playLandingSound() { station_support::playEffect(&SoundManager::grillingSound); }
+
+void Table3_Stove::layItem(engine::GameObject& item) {
+  if (engine::GameObject* spot = positionOfItem.get()) item.setPosition(spot->position());
+  item.setParent(&gameObject(), /*keepWorldPosition=*/true);
+  if (engine::GameObject* dial = timer.get()) {
+    dial->setParent(&gameObject(), /*keepWorldPosition=*/true);
+    dial->setAsLastSibling();
+  }
+}
+
+void Table3_Stove::getItem(engine::GameObject* item) {
+  if (station_support::isGone(item, "Table3_Stove::getItem")) return;
+  if (!world().system<engine::TweenSystem>()) {
+    engine::logError("Stove ", gameObject().name(), ": no tweens, so nothing can cook; ", item->name(),
+                     " destroyed");
+    item->destroy();
+    return;
+  }
+  const std::uint64_t chain = beginChain();
+  setTimes();
+  playLandingSound();
+  itemOnStove = engine::Ref<engine::GameObject>(item);
+  isFree = false;
+  hasDoneCook = false;
+  if (auto* cooking = item->getComponent<CookingItem>()) cooking->occupiesStove = engine::Ref<Stove>(this);
+  layItem(*item);
+  setTimerPictures(kCooking);
+  squashThenCook(chain);
+}
+
+void Table3_Stove::squashThenCook(std::uint64_t chain) {
+  auto& tweens = *world().system<engine::TweenSystem>();
+  engine::Ref<Table3_Stove> self(this);
+  tweens.scale(*itemOnStove, 1.1f, 0.1f).onComplete([self, chain] {
+    Table3_Stove* stove = self.get();
+    if (!stove || !stove->chainGoesOn(chain)) return;
+    if (engine::Image* fill = timerFill(stove->timer)) fill->setFillAmount(0.0f);
+    auto* tw = stove->world().system<engine::TweenSystem>();
+    tw->scale(*stove->itemOnStove, stove->scaleOfItem, 0.1f).onComplete([self, chain] {
+      if (Table3_Stove* s = self.get(); s && s->chainGoesOn(chain)) s->settled(chain);
+    });
+  });
+}
+
+void Table3_Stove::settled(std::uint64_t chain) {
+  auto& tweens = *world().system<engine::TweenSystem>();
+  engine::Ref<Table3_Stove> self(this);
+  const float cookSeconds = std::max(timeOfStoveForCook, 0.0f);
+
+  if (engine::GameObject* dial = timer.get()) {
+    dial->setActive(true);
+    tweens.scale(*dial, 0.8f, 0.2f).onComplete([self, chain, cookSeconds] {
+      Table3_Stove* stove = self.get();
+      if (!stove || !stove->chainGoesOn(chain) || !stove->timer) return;
+      auto* tw = stove->world().system<engine::TweenSystem>();
+      tw->scale(*stove->timer, 0.7f, 0.2f).onComplete([self, chain, cookSeconds] {
+        Table3_Stove* s = self.get();
+        // Cooked already (instant cooking): the ring has nothing left to show, and a fill started
+        // now would run on into the burn phase's ring.
+        if (!s || !s->chainGoesOn(chain) || s->hasDoneCook) return;
+        if (engine::Image* fill = timerFill(s->timer)) {
+          s->cookFill_ = s->world().system<engine::TweenSystem>()->fill(*fill, 1.0f, cookSeconds);
+        }
+      });
+    });
+  }
+  show(smoke, 0, true);
+  show(smoke, 1, false);
+
+  engine::GameObject* item = itemOnStove.get();
+  if (engine::Image* cookedPicture = imageOf(item->child(0))) {
+    tweens.fade(*cookedPicture, 1.0f, std::max(cookSeconds - 1.0f, 0.0f));
+  }
+  if (engine::Image* rawPicture = imageOf(item)) {
+    tweens.fade(*rawPicture, 0.0f, cookSeconds).onComplete([self, chain] {
+      if (Table3_Stove* s = self.get(); s && s->chainGoesOn(chain)) s->cooked(chain);
+    });
+  } else {
+    cooked(chain);
+  }
+}
+
+void Table3_Stove::stopCookTimer() {
+  hasDoneCook = true;
+  if (engine::GameObject* dial = timer.get()) dial->setActive(false);
+  if (cookFill_) world().system<engine::TweenSystem>()->kill(cookFill_);
+  cookFill_ = {};
+}
+
+void Table3_Stove::cooked(std::uint64_t chain) {
+  stopCookTimer();
+  playTutorial();
+  station_support::playEffect(&SoundManager::itemCookSound);
+  if (!chainGoesOn(chain)) return;
+  engine::GameObject* item = itemOnStove.get();
+  if (auto* animator = item->getComponent<engine::Animator>(); animator && !animator->defaultClip().empty()) {
+    animator->play(animator->defaultClip());
+  }
+  cookedThenBurn(chain);
+}
+
+void Table3_Stove::cookedThenBurn(std::uint64_t chain) {
+  if (auto* cooking = itemOnStove->getComponent<CookingItem>()) cooking->isCooked = true;
+  if (isTutorialLevel || noBurnMode) return;
+  burnPhase(chain);
+}
+
+void Table3_Stove::burnPhase(std::uint64_t chain) {
+  engine::GameObject* dial = timer.get();
+  engine::Image* fill = timerFill(timer);
+  if (!dial || !fill) {
+    engine::logError("Stove ", gameObject().name(), " has no timer fill; the item burns at once");
+    burnt(chain);
+    return;
+  }
+  fill->setFillAmount(0.0f);
+  setTimerPictures(kBurning);
+  dial->setActive(true);
+  engine::Ref<Table3_Stove> self(this);
+  world()
+      .system<engine::TweenSystem>()
+      ->fill(*fill, 1.0f, std::max(timeOfStoveForBurn, 0.0f))
+      .onComplete([self, chain] {
+        Table3_Stove* stove = self.get();
+        if (!stove || !stove->chainGoesOn(chain) || !stove->timer) return;
+        stove->world()
+            .system<engine::TweenSystem>()
+            ->scale(*stove->timer, 0.7f, 0.1f)
+            .onComplete([self, chain] {
+              if (Table3_Stove* s = self.get(); s && s->chainGoesOn(chain)) s->burnt(chain);
+            });
+      });
+}
+
+const std::string* Table3_Stove::burntPicture(CookingItem& item) {
+  return support::spriteAt(item.imagesTransforamtion, 2, item, "imagesTransforamtion");
+}
+
+void Table3_Stove::burnt(std::uint64_t chain) {
+  if (engine::GameObject* dial = timer.get()) dial->setActive(false);
+  if (!chainGoesOn(chain)) return;
+  show(smoke, 1, true);
+  show(smoke, 0, false);
+  engine::GameObject* item = itemOnStove.get();
+  if (auto* cooking = item->getComponent<CookingItem>()) {
+    if (const std::string* picture = burntPicture(*cooking)) support::showSprite(item->child(0), *picture, false);
+    cooking->isCooked = false;
+    cooking->isBurnt = true;
+  }
+  foodBurnt();
+  GameEconomy* economy = support::economy("the burnt side-target event");
+  if (Table3_StoveManager* manager = stoveManager.get(); manager && economy) {
+    manager->itemIsBurnt(economy->burnStatusNumber);
+  }
+}
+
+void Table3_Stove::doFreeStoves() {
+  Stove::doFreeStoves();
+  ++chain_;
+  cookFill_ = {};
+}
+
+void Table3_Stove::setTimerPictures(std::size_t phase) {
+  engine::GameObject* dial = timer.get();
+  if (!dial) return;
+  if (const std::string* s = support::spriteAt(counterImages, phase, *this, "counterImages")) {
+    support::showSprite(dial, *s, false);
+  }
+  if (const std::string* s = support::spriteAt(counterChildImages, phase, *this, "counterChildImages")) {
+    support::showSprite(dial->child(0), *s, false);
+  }
+  if (const std::string* s = support::spriteAt(counterChild1Images, phase, *this, "counterChild1Images")) {
+    support::showSprite(dial->child(1), *s, false);
+  }
+}
+
+void Table3_Stove::visitFields(engine::FieldVisitor& v) {
+  Stove::visitFields(v);
+  v("stoveManager", stoveManager);
+  v("counterChild1Images", counterChild1Images);
+}
