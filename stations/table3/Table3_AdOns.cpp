@@ -7,8 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "kitchen/StationSupport.h"
-#include "stations/table3/Table3_ItemManager.h"
 #include "stations/StationSteps.h"
+#include "stations/table3/Table3_ItemManager.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_AdOns);
 
@@ -51,7 +51,8 @@ void Table3_AdOns::upgradeAdOn(const std::string& levelKey, int price, const std
   if (const std::string* raw = support::spriteForLevel(itemUpgradeRaw, level, *this, "itemUpgradeRaw")) {
     if (auto* image = getComponent<engine::Image>()) image->setSprite(*raw);
   }
-  if (const std::string* onDish = support::spriteForLevel(itemUpgradeInPlate, level, *this, "itemUpgradeInPlate")) {
+  if (const std::string* onDish =
+          support::spriteForLevel(itemUpgradeInPlate, level, *this, "itemUpgradeInPlate")) {
     itemInPlateImage = *onDish;
   }
   priceOfItem = price;

@@ -5,9 +5,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Animator.h"
+#include "stations/StationSteps.h"
 #include "stations/table3/Table3_ChickenHolder.h"
 #include "stations/table3/Table3_ItemManager.h"
-#include "stations/StationSteps.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_Chicken);
 
@@ -38,7 +38,8 @@ void Table3_Chicken::upgradeItems() {
 }
 
 void Table3_Chicken::setPrice() {
-  if (GameEconomy* economy = support::economy("the chicken's price")) priceOfItem = economy->PRICE_OF_TABLE_3_CHICKEN();
+  if (GameEconomy* economy = support::economy("the chicken's price"))
+    priceOfItem = economy->PRICE_OF_TABLE_3_CHICKEN();
 }
 
 void Table3_Chicken::releaseHolder() {

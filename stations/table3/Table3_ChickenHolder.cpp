@@ -8,8 +8,8 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "kitchen/StationSupport.h"
-#include "stations/table3/Table3_Chicken.h"
 #include "stations/StationSteps.h"
+#include "stations/table3/Table3_Chicken.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_ChickenHolder);
 
@@ -38,7 +38,8 @@ void Table3_ChickenHolder::upgradeHolders() {
   // place that is not there.
   const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(level) + 1, places.size());
   if (count < static_cast<std::size_t>(level) + 1) {
-    engine::logError("Chicken holder ", gameObject().name(), " has ", places.size(), " places for level ", level);
+    engine::logError("Chicken holder ", gameObject().name(), " has ", places.size(), " places for level ",
+                     level);
   }
   havingChicken.assign(count, false);
   if (positionOfItem.size() < places.size()) positionOfItem.resize(places.size());
@@ -87,9 +88,11 @@ void Table3_ChickenHolder::placeItemOnPosition(engine::GameObject* item, int pos
   }
   engine::Ref<Table3_ChickenHolder> self(this);
   engine::Ref<engine::GameObject> flying(item);
-  tweens->move(*item, spot->position(), reachingTime, engine::TweenSpace::World).onComplete([self, flying, positionNumber] {
-    if (Table3_ChickenHolder* holder = self.get(); holder && flying) holder->arrived(*flying, positionNumber);
-  });
+  tweens->move(*item, spot->position(), reachingTime, engine::TweenSpace::World)
+      .onComplete([self, flying, positionNumber] {
+        if (Table3_ChickenHolder* holder = self.get(); holder && flying)
+          holder->arrived(*flying, positionNumber);
+      });
 }
 
 void Table3_ChickenHolder::arrived(engine::GameObject& chicken, int positionNumber) {

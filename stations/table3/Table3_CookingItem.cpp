@@ -8,8 +8,8 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "kitchen/StationSupport.h"
-#include "stations/table3/Table3_ItemManager.h"
 #include "stations/StationSteps.h"
+#include "stations/table3/Table3_ItemManager.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_CookingItem);
 

@@ -7,8 +7,11 @@
 
 PANQUETTE_REGISTER_COMPONENT(Table3_Corn);
 
-void Table3_Corn::upgradeItems() { upgradeFromLevel(GameConstants::upgradeTable3Corn, GameConstants::table3Corn, true); }
+void Table3_Corn::upgradeItems() {
+  upgradeFromLevel(GameConstants::upgradeTable3Corn, GameConstants::table3Corn, true);
+}
 
 void Table3_Corn::setPrice() {
-  if (GameEconomy* economy = station_steps::economy("Table3_Corn's price")) priceOfItem = economy->PRICE_OF_TABLE_3_CORN();
+  if (GameEconomy* economy = station_steps::economy("Table3_Corn's price"))
+    priceOfItem = economy->PRICE_OF_TABLE_3_CORN();
 }

@@ -14,7 +14,8 @@ int price(const GameEconomy& economy) { return economy.PRICE_OF_TABLE_3_CREAM();
 void Table3_Cream::upgradeItems() {
   upgradeAdOn(GameConstants::upgradeTable3Cream, priceOr(price), GameConstants::table3Cream);
   const int pieOven = station_steps::preference(*this, GameConstants::upgradeTable3PieMaker);
-  if (const std::string* onPie = station_steps::spriteForLevel(itemUpgradeInPlate, pieOven, *this, "itemUpgradeInPlate")) {
+  if (const std::string* onPie =
+          station_steps::spriteForLevel(itemUpgradeInPlate, pieOven, *this, "itemUpgradeInPlate")) {
     itemInPlateImage = *onPie;
   }
 }

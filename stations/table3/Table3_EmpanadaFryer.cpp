@@ -6,8 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "kitchen/StationSupport.h"
-#include "stations/table3/Table3_Support.h"
 #include "stations/StationSteps.h"
+#include "stations/table3/Table3_Support.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_EmpanadaFryer);
 
@@ -37,7 +37,9 @@ void Table3_EmpanadaFryer::upgradeItems() {
   isTutorialLevel = table3_support::levelIn(kNoBurnLevels, table3_support::tableLevel(*this));
 }
 
-void Table3_EmpanadaFryer::playTutorial() { table3_support::sendLevelId(kTutorialIds, support::economyLevel(nullptr)); }
+void Table3_EmpanadaFryer::playTutorial() {
+  table3_support::sendLevelId(kTutorialIds, support::economyLevel(nullptr));
+}
 
 void Table3_EmpanadaFryer::playLandingSound() { station_support::playEffect(&SoundManager::boilingSound); }
 

@@ -2,8 +2,8 @@
 
 #include "data/GameConstants.h"
 #include "engine/core/ComponentRegistry.h"
-#include "stations/table3/Table3_Empanada.h"
 #include "stations/StationSteps.h"
+#include "stations/table3/Table3_Empanada.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_EmpanadaPlate);
 
@@ -15,7 +15,8 @@ void Table3_EmpanadaPlate::onTap(const engine::TapEvent&) {
 }
 
 void Table3_EmpanadaPlate::upgradeItems() {
-  switchOn(support::preference(*this, GameConstants::unlockTable3EmpanadaPlates), GameConstants::table3EmpanadaPlate);
+  switchOn(support::preference(*this, GameConstants::unlockTable3EmpanadaPlates),
+           GameConstants::table3EmpanadaPlate);
 }
 
 void Table3_EmpanadaPlate::scalePlate(engine::GameObject* item) {

@@ -2,8 +2,8 @@
 
 #include "data/GameConstants.h"
 #include "engine/core/ComponentRegistry.h"
-#include "stations/table3/Table3_ItemManager.h"
 #include "stations/StationSteps.h"
+#include "stations/table3/Table3_ItemManager.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_IceCreamAdon);
 

@@ -1,14 +1,13 @@
 #include "stations/table3/Table3_Ice_Cream.h"
 
 #include "data/GameConstants.h"
-#include "data/ProductsGame.h"
 #include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "kitchen/StationSupport.h"
+#include "stations/StationSteps.h"
 #include "stations/table3/Table3.h"
 #include "stations/table3/Table3_ReadyToServeItemHolder.h"
 #include "stations/table3/Table3_Support.h"
-#include "stations/StationSteps.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_Ice_Cream);
 
@@ -27,25 +26,13 @@ void Table3_Ice_Cream::onServingAction() {
   table3_support::freeHolderAndGo(*this, readyToserveItemHolder.get());
 }
 
-void Table3_Ice_Cream::findId() {
-  if (ProductsGame* catalogue = ProductsGame::instance.get()) {
-    idOfProduct = catalogue->findIdsOfTable3(orderNames);
-  } else {
-    engine::logError("Ice cream ", gameObject().name(), ": no dish catalogue; the dish id stays ", idOfProduct);
-  }
-}
+void Table3_Ice_Cream::findId() { table3_support::findTable3Id(*this); }
 
 void Table3_Ice_Cream::increaseDoubleTapCounter() { table3_support::trashOnDoubleTap(*this, table.get()); }
 
 void Table3_Ice_Cream::upgradeItem() {
-  const int level = support::preference(*this, GameConstants::upgradeTable3IceCreamMaker);
-  unlockNumber = level;
-  if (const std::string* s = support::spriteForLevel(upgradeTableImages, level, *this, "upgradeTableImages")) {
-    servingImage = *s;
-  }
-  if (const std::string* s = support::spriteForLevel(upgradeImages, level, *this, "upgradeImages")) {
-    support::showSprite(&gameObject(), *s, true);
-  }
+  table3_support::showMachineLevel(*this, GameConstants::upgradeTable3IceCreamMaker);
+  // The plain dessert; a second level-start pass must not list it twice.
   orderNames = {GameConstants::table3IceCream};
   findId();
 }

@@ -4,16 +4,17 @@
 #include "data/GameEconomy.h"
 #include "engine/core/ComponentRegistry.h"
 #include "kitchen/StationSupport.h"
+#include "stations/StationSteps.h"
 #include "stations/table3/Table3_Ice_Cream.h"
 #include "stations/table3/Table3_Support.h"
-#include "stations/StationSteps.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_Ice_Cream_CupHolder);
 
 namespace support = station_steps;
 
 namespace {
-const table3_support::LevelId kPlacedIds[] = {{56, "T3_C1_Click"}, {61, "T3_C2"}, {69, "T3_C3"}, {75, "T3_C4"}};
+const table3_support::LevelId kPlacedIds[] = {
+    {56, "T3_C1_Click"}, {61, "T3_C2"}, {69, "T3_C3"}, {75, "T3_C4"}};
 }  // namespace
 
 void Table3_Ice_Cream_CupHolder::placeItemOnPosition(engine::GameObject* item) {

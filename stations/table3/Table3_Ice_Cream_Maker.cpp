@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "kitchen/ReadyToServeItems.h"
 #include "kitchen/StationSupport.h"
-#include "stations/table3/Table3_Support.h"
 #include "stations/StationSteps.h"
+#include "stations/table3/Table3_Support.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_Ice_Cream_Maker);
 
@@ -84,7 +84,8 @@ void Table3_Ice_Cream_Maker::upgradeItem() {
   if (const std::string* s = support::spriteForLevel(upgradeImage, level, *this, "upgradeImage")) {
     support::showSprite(&gameObject(), *s, false);
   }
-  if (const std::string* s = support::spriteForLevel(openDoorSprite, level, *this, "openDoorSprite")) openDoor = *s;
+  if (const std::string* s = support::spriteForLevel(openDoorSprite, level, *this, "openDoorSprite"))
+    openDoor = *s;
   if (const std::string* s = support::spriteForLevel(closeDoorSprite, level, *this, "closeDoorSprite")) {
     closeDoor = *s;
   }

@@ -2,14 +2,13 @@
 
 #include "data/GameConstants.h"
 #include "data/GameEconomy.h"
-#include "data/ProductsGame.h"
 #include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "kitchen/Maker.h"
+#include "stations/StationSteps.h"
 #include "stations/table3/Table3.h"
 #include "stations/table3/Table3_ReadyToServeItemHolder.h"
 #include "stations/table3/Table3_Support.h"
-#include "stations/StationSteps.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_Juice);
 
@@ -32,23 +31,13 @@ void Table3_Juice::onServingAction() {
 
 void Table3_Juice::findId() {
   orderNames = {GameConstants::table3Juice};
-  if (ProductsGame* catalogue = ProductsGame::instance.get()) {
-    idOfProduct = catalogue->findIdsOfTable3(orderNames);
-  } else {
-    engine::logError("Juice ", gameObject().name(), ": no dish catalogue; the dish id stays ", idOfProduct);
-  }
-  if (GameEconomy* economy = support::economy("the juice's price")) priceOfServingItem = economy->PRICE_OF_TABLE_3_JUICE();
+  table3_support::findTable3Id(*this);
+  if (GameEconomy* economy = support::economy("the juice's price"))
+    priceOfServingItem = economy->PRICE_OF_TABLE_3_JUICE();
 }
 
 void Table3_Juice::upgradeItem() {
-  const int level = support::preference(*this, GameConstants::upgradeTable3Juicer);
-  unlockNumber = level;
-  if (const std::string* s = support::spriteForLevel(upgradeTableImages, level, *this, "upgradeTableImages")) {
-    servingImage = *s;
-  }
-  if (const std::string* s = support::spriteForLevel(upgradeImages, level, *this, "upgradeImages")) {
-    support::showSprite(&gameObject(), *s, true);
-  }
+  table3_support::showMachineLevel(*this, GameConstants::upgradeTable3Juicer);
   findId();
 }
 

@@ -3,8 +3,8 @@
 #include "data/GameConstants.h"
 #include "engine/core/ComponentRegistry.h"
 #include "kitchen/StationSupport.h"
-#include "stations/table3/Table3_Juice.h"
 #include "stations/StationSteps.h"
+#include "stations/table3/Table3_Juice.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_JuiceHolder);
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "kitchen/ReadyToServeItems.h"
 #include "kitchen/StationSupport.h"
-#include "stations/table3/Table3_Support.h"
 #include "stations/StationSteps.h"
+#include "stations/table3/Table3_Support.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_Juicer);
 

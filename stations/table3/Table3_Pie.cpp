@@ -1,15 +1,14 @@
 #include "stations/table3/Table3_Pie.h"
 
 #include "data/GameConstants.h"
-#include "data/ProductsGame.h"
 #include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "kitchen/StationSupport.h"
+#include "stations/StationSteps.h"
 #include "stations/table3/Table3.h"
 #include "stations/table3/Table3_ReadyToServeItemHolder.h"
 #include "stations/table3/Table3_Support.h"
-#include "stations/StationSteps.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_Pie);
 
@@ -26,27 +25,14 @@ void Table3_Pie::onTap(const engine::TapEvent&) {
 
 void Table3_Pie::onServingAction() { table3_support::freeHolderAndGo(*this, readyToserveItemHolder.get()); }
 
-void Table3_Pie::findId() {
-  if (ProductsGame* catalogue = ProductsGame::instance.get()) {
-    idOfProduct = catalogue->findIdsOfTable3(orderNames);
-  } else {
-    engine::logError("Pie ", gameObject().name(), ": no dish catalogue; the dish id stays ", idOfProduct);
-  }
-}
+void Table3_Pie::findId() { table3_support::findTable3Id(*this); }
 
 void Table3_Pie::increaseDoubleTapCounter() { table3_support::trashOnDoubleTap(*this, table.get()); }
 
 void Table3_Pie::upgradeItem() {
   DoActiveItems();
-  const int level = support::preference(*this, GameConstants::upgradeTable3PieMaker);
-  unlockNumber = level;
-  if (const std::string* s = support::spriteForLevel(upgradeTableImages, level, *this, "upgradeTableImages")) {
-    servingImage = *s;
-  }
-  if (const std::string* s = support::spriteForLevel(upgradeImages, level, *this, "upgradeImages")) {
-    support::showSprite(&gameObject(), *s, true);
-  }
-  // The plain pie; a second level-start pass must not list it twice.
+  table3_support::showMachineLevel(*this, GameConstants::upgradeTable3PieMaker);
+  // The plain dessert; a second level-start pass must not list it twice.
   orderNames = {GameConstants::table3Pie};
   findId();
 }

@@ -10,6 +10,8 @@ namespace {
 int price(const GameEconomy& economy) { return economy.PRICE_OF_TABLE_3_PIE_STRAWBERRY(); }
 }  // namespace
 
-void Table3_PieStrawberry::upgradeItems() { upgradeAdOn(GameConstants::upgradeTable3PieStrawberry, priceOr(price), GameConstants::table3PieStrawberry); }
+void Table3_PieStrawberry::upgradeItems() {
+  upgradeAdOn(GameConstants::upgradeTable3PieStrawberry, priceOr(price), GameConstants::table3PieStrawberry);
+}
 
 void Table3_PieStrawberry::setPrice() { priceOfItem = priceOr(price); }

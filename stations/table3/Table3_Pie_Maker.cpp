@@ -9,9 +9,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "kitchen/ReadyToServeItems.h"
 #include "kitchen/StationSupport.h"
+#include "stations/StationSteps.h"
 #include "stations/table3/Table3_Pie.h"
 #include "stations/table3/Table3_Support.h"
-#include "stations/StationSteps.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_Pie_Maker);
 
@@ -47,7 +47,8 @@ void Table3_Pie_Maker::startMaker() {
 void Table3_Pie_Maker::endOfCycle(Maker& machine) {
   machine.isWorking = false;
   station_support::playEffect(&SoundManager::fryingCompleteSound);
-  if (auto* oven = dynamic_cast<Table3_Pie_Maker*>(&machine); oven && oven->smoke) oven->smoke->setActive(false);
+  if (auto* oven = dynamic_cast<Table3_Pie_Maker*>(&machine); oven && oven->smoke)
+    oven->smoke->setActive(false);
   ReadyToServeItems* pie = machine.readyToServeItem.get();
   if (!pie) return;
   pie->gameObject().setActive(true);

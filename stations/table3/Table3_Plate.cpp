@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/StationSupport.h"
-#include "stations/table3/Table3_PlateManager.h"
 #include "stations/StationSteps.h"
+#include "stations/table3/Table3_PlateManager.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_Plate);
 
@@ -72,7 +72,8 @@ void Table3_Plate::placeMainItemInPlate(engine::GameObject* item) {
   }
   if (auto* image = item->getComponent<engine::Image>()) image->setRaycastTarget(false);
   // The item's picture lies over the plate: a tap on it must reach the plate.
-  if (auto* image = picture ? picture->getComponent<engine::Image>() : nullptr) image->setRaycastTarget(false);
+  if (auto* image = picture ? picture->getComponent<engine::Image>() : nullptr)
+    image->setRaycastTarget(false);
   if (cooking && picture && !cooking->itemInPlateImage.empty()) {
     support::showSprite(picture, cooking->itemInPlateImage, false);
   }

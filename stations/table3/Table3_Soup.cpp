@@ -7,8 +7,11 @@
 
 PANQUETTE_REGISTER_COMPONENT(Table3_Soup);
 
-void Table3_Soup::upgradeItems() { upgradeFromLevel(GameConstants::upgradeTable3Soup, GameConstants::table3Soup, true); }
+void Table3_Soup::upgradeItems() {
+  upgradeFromLevel(GameConstants::upgradeTable3Soup, GameConstants::table3Soup, true);
+}
 
 void Table3_Soup::setPrice() {
-  if (GameEconomy* economy = station_steps::economy("Table3_Soup's price")) priceOfItem = economy->PRICE_OF_TABLE_3_SOUP();
+  if (GameEconomy* economy = station_steps::economy("Table3_Soup's price"))
+    priceOfItem = economy->PRICE_OF_TABLE_3_SOUP();
 }

@@ -6,8 +6,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "kitchen/StationSupport.h"
 #include "kitchen/TappingItems.h"
-#include "stations/table3/Table3_Support.h"
 #include "stations/StationSteps.h"
+#include "stations/table3/Table3_PlateManager.h"
+#include "stations/table3/Table3_Support.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_SoupPlate);
 
@@ -21,7 +22,9 @@ void Table3_SoupPlate::onTap(const engine::TapEvent&) { serveTap(true); }
 
 void Table3_SoupPlate::upgradeItems() {
   const int count = support::preference(*this, GameConstants::unlockTable3SoupPlates);
-  if (count >= unlockedNumber && table3_support::completedLevel(*this) >= kFirstOpenAfter) {
+  if (count >= unlockedNumber &&
+      table3_support::completedLevel(*this, plateManager ? plateManager->table.get() : nullptr) >=
+          kFirstOpenAfter) {
     isLocked = false;
     if (engine::GameObject* stand = gameObject().parent()) stand->setActive(true);
   }

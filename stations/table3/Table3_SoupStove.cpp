@@ -9,9 +9,10 @@
 #include "engine/ui/Image.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/StationSupport.h"
-#include "stations/table3/Table3_Chicken.h"
-#include "stations/table3/Table3_Support.h"
 #include "stations/StationSteps.h"
+#include "stations/table3/Table3_Chicken.h"
+#include "stations/table3/Table3_StoveManager.h"
+#include "stations/table3/Table3_Support.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_SoupStove);
 
@@ -38,7 +39,8 @@ void Table3_SoupStove::setTimes() {
 
 void Table3_SoupStove::upgradeItems() {
   if (support::preference(*this, GameConstants::unlockTable3SoupStoves) >= unlockedNumber &&
-      table3_support::completedLevel(*this) >= kFirstOpenAfter) {
+      table3_support::completedLevel(*this, stoveManager ? stoveManager->table.get() : nullptr) >=
+          kFirstOpenAfter) {
     isFree = true;
     isLocked = false;
     if (engine::GameObject* lock = lockOfStove.get()) lock->setActive(false);
@@ -102,10 +104,12 @@ void Table3_SoupStove::addAdonInSoup(engine::GameObject* adOn) {
 
   auto* added = adOn->getComponent<CookingItem>();
   if (added) {
-    if (const std::string* raw = support::spriteAt(added->imagesTransforamtion, 0, *added, "imagesTransforamtion")) {
+    if (const std::string* raw =
+            support::spriteAt(added->imagesTransforamtion, 0, *added, "imagesTransforamtion")) {
       support::showSprite(&mixture, *raw, false);
     }
-    if (const std::string* done = support::spriteAt(added->imagesTransforamtion, 1, *added, "imagesTransforamtion")) {
+    if (const std::string* done =
+            support::spriteAt(added->imagesTransforamtion, 1, *added, "imagesTransforamtion")) {
       support::showSprite(mixture.child(0), *done, false);
     }
     if (auto* soup = mixture.getComponent<CookingItem>()) soup->itemInPlateImage = added->itemInPlateImage;

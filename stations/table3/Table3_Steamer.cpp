@@ -8,9 +8,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "kitchen/StationSupport.h"
+#include "stations/StationSteps.h"
 #include "stations/table3/Table3_Chicken.h"
 #include "stations/table3/Table3_Support.h"
-#include "stations/StationSteps.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_Steamer);
 
@@ -84,7 +84,8 @@ void Table3_Steamer::upgradeItem() {
     openSprite = *s;
     support::showSprite(&gameObject(), *s, false);
   }
-  if (const std::string* s = support::spriteForLevel(closeSprite, level, *this, "closeSprite")) closedSprite = *s;
+  if (const std::string* s = support::spriteForLevel(closeSprite, level, *this, "closeSprite"))
+    closedSprite = *s;
   copiesToMake = level + 1;
   if (Table3_Chicken* c = chicken.get()) c->upgradeItems();
 }

@@ -19,10 +19,10 @@ class Table3_Steamer : public Maker {
 
   void visitFields(engine::FieldVisitor& v) override;
 
-  std::vector<std::string> closeSprite;   // closed-steamer pictures by level
-  engine::Ref<Table3_Chicken> chicken;    // the template lying on the steamer; batches copy it
-  std::string closedSprite;               // the closed picture of the current level
-  std::string openSprite;                 // the open picture of the current level
+  std::vector<std::string> closeSprite;  // closed-steamer pictures by level
+  engine::Ref<Table3_Chicken> chicken;   // the template lying on the steamer; batches copy it
+  std::string closedSprite;              // the closed picture of the current level
+  std::string openSprite;                // the open picture of the current level
 
  private:
   static void endOfCycle(Maker& machine);

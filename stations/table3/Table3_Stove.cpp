@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/StationSupport.h"
-#include "stations/table3/Table3_StoveManager.h"
 #include "stations/StationSteps.h"
+#include "stations/table3/Table3_StoveManager.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_Stove);
 
@@ -190,7 +190,8 @@ void Table3_Stove::burnt(std::uint64_t chain) {
   show(smoke, 0, false);
   engine::GameObject* item = itemOnStove.get();
   if (auto* cooking = item->getComponent<CookingItem>()) {
-    if (const std::string* picture = burntPicture(*cooking)) support::showSprite(item->child(0), *picture, false);
+    if (const std::string* picture = burntPicture(*cooking))
+      support::showSprite(item->child(0), *picture, false);
     cooking->isCooked = false;
     cooking->isBurnt = true;
   }

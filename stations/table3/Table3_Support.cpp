@@ -4,6 +4,7 @@
 
 #include "data/GameConstants.h"
 #include "data/GameEconomy.h"
+#include "data/ProductsGame.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
@@ -12,11 +13,12 @@
 #include "kitchen/MakerManager.h"
 #include "kitchen/OrderServingScript.h"
 #include "kitchen/ReadyToServeItemHolder.h"
+#include "kitchen/ReadyToServeItems.h"
 #include "kitchen/Table.h"
 #include "kitchen/TappingItems.h"
+#include "stations/StationSteps.h"
 #include "stations/table3/Table3_Stove.h"
 #include "stations/table3/Table3_StoveManager.h"
-#include "stations/StationSteps.h"
 
 namespace table3_support {
 
@@ -25,11 +27,15 @@ int tableLevel(const Table3_Stove& stove) {
   return station_support::levelBeingPlayed(table);
 }
 
-int completedLevel(const engine::Component& reader) {
-  return station_support::preference(reader, GameConstants::levelNumber, 0);
+int completedLevel(const engine::Component& reader, const Table* table) {
+  const int stored = station_support::preference(reader, GameConstants::levelNumber, 0);
+  // A level opened straight from the command line (the bot's fresh saves) is played as by a player
+  // who reached it; on the map the stored level is never below the one before the level played.
+  return std::max(stored, station_support::levelBeingPlayed(table) - 1);
 }
 
-void serveTapped(OrderServingScript& dish, bool onHolder, Table* table, void (*beforeServe)(OrderServingScript&)) {
+void serveTapped(OrderServingScript& dish, bool onHolder, Table* table,
+                 void (*beforeServe)(OrderServingScript&)) {
   if (!onHolder || !dish.isClickable) {
     station_steps::playClickClip(dish.gameObject());
     return;
@@ -95,6 +101,27 @@ void trashOnDoubleTap(OrderServingScript& dish, Table* table) {
   });
 }
 
+void showMachineLevel(ReadyToServeItems& dish, const std::string& levelKey) {
+  const int level = station_steps::preference(dish, levelKey);
+  dish.unlockNumber = level;
+  if (const std::string* s =
+          station_steps::spriteForLevel(dish.upgradeTableImages, level, dish, "upgradeTableImages")) {
+    dish.servingImage = *s;
+  }
+  if (const std::string* s =
+          station_steps::spriteForLevel(dish.upgradeImages, level, dish, "upgradeImages")) {
+    station_steps::showSprite(&dish.gameObject(), *s, true);
+  }
+}
+
+void findTable3Id(OrderServingScript& dish) {
+  if (ProductsGame* catalogue = ProductsGame::instance.get()) {
+    dish.idOfProduct = catalogue->findIdsOfTable3(dish.orderNames);
+  } else {
+    engine::logError(dish.gameObject().name(), ": no dish catalogue; the dish id stays ", dish.idOfProduct);
+  }
+}
+
 void runTimer(Maker& machine, float seconds) {
   engine::GameObject* dial = machine.timer.get();
   auto* tweens = machine.world().system<engine::TweenSystem>();
@@ -146,7 +173,8 @@ void handToHolders(Maker& machine, engine::GameObject& dish) {
   if (MakerManager* manager = machine.makerManager.get()) {
     manager->sendReadyToServeItemOnPosition(&dish);
   } else {
-    engine::logError("Machine ", machine.gameObject().name(), ": no maker manager; ", dish.name(), " thrown away");
+    engine::logError("Machine ", machine.gameObject().name(), ": no maker manager; ", dish.name(),
+                     " thrown away");
     dish.destroy();
   }
 }

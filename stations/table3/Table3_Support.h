@@ -48,9 +48,9 @@ void sendOnce(bool& sent, const LevelId (&ids)[N], int level) {
 // The level being played as the stove's controller holds it.
 int tableLevel(const Table3_Stove& stove);
 
-// The highest level the player has completed ("LevelNumber"); the soup line and the pie holder
-// open only past it.
-int completedLevel(const engine::Component& reader);
+// The highest level the player has completed ("LevelNumber"), and at least the one before the level
+// `table` plays; the soup line and the pie holder open only past it.
+int completedLevel(const engine::Component& reader, const Table* table);
 
 }  // namespace table3_support
 
@@ -64,7 +64,8 @@ namespace table3_support {
 // plays "Click Item"; a dish already on its way to a customer or the bin takes no tap, so it is
 // served and paid once; otherwise `beforeServe` runs (hint, dish id) and the dish goes to the
 // customers' serve match.
-void serveTapped(OrderServingScript& dish, bool onHolder, Table* table, void (*beforeServe)(OrderServingScript&));
+void serveTapped(OrderServingScript& dish, bool onHolder, Table* table,
+                 void (*beforeServe)(OrderServingScript&));
 
 // The end of a serve or of the dustbin flight: the holder takes the next dish, the dish goes.
 void freeHolderAndGo(OrderServingScript& dish, ReadyToServeItemHolder* holder);
@@ -82,8 +83,16 @@ void trashOnDoubleTap(OrderServingScript& dish, Table* table);
 }  // namespace table3_support
 
 class Maker;
+class ReadyToServeItems;
 
 namespace table3_support {
+
+// A machine-made dish's pictures for its machine's level (the preference `levelKey`): the
+// serving picture and its own, at natural size; `unlockNumber` keeps the level.
+void showMachineLevel(ReadyToServeItems& dish, const std::string& levelKey);
+
+// The dish id of the dish's ingredient list in restaurant 3's catalogue (kept without one).
+void findTable3Id(OrderServingScript& dish);
 
 // The machines' timer ring: shown at an empty fill, scales in (0.8, then 0.7), fills in `seconds`,
 // then shrinks and hides.

@@ -568,11 +568,12 @@ TEST(ToppingRules, APieToppingThatNoPieSlotTakesIsDestroyed) {
   auto& holder = make<Table3_PieHolder>(k.t.world(), "Holder");
   auto& pie = make<Table3_Pie>(k.t.world(), "Pie");
   holder.itemInHolder = engine::Ref<engine::GameObject>(&pie.gameObject());
+  pie.adon1Added = true;  // its cream slot is taken
   manager.readyToServeHolder.emplace_back(&holder);
   engine::GameObject& cream = k.object("Cream", kind<Table3_Cream>());
   engine::GameObject& notATopping = k.object("Lettuce", kind<Table1_Salad_Lettuce>());
 
-  manager.placeItemInPie(&cream);  // the pie answers "no room" until the restaurant is written
+  manager.placeItemInPie(&cream);
   manager.placeItemInPie(&notATopping);
 
   EXPECT_TRUE(cream.destroying());

@@ -16,9 +16,9 @@ D* dessertOn(engine::testing::TestWorld& t, const std::string& holder) {
 
 struct Toppings {
   const char* name;
-  std::vector<const char*> taps;       // shelf toppings, in tap order
-  std::string firstDish, secondDish;   // the dishes on holders A and B afterwards
-  int leftOver;                         // copies no dessert took (destroyed)
+  std::vector<const char*> taps;      // shelf toppings, in tap order
+  std::string firstDish, secondDish;  // the dishes on holders A and B afterwards
+  int leftOver;                       // copies no dessert took (destroyed)
 };
 
 class PieToppings : public Table3Kitchen, public ::testing::WithParamInterface<Toppings> {};
@@ -47,10 +47,11 @@ TEST_P(PieToppings, EachPieSlotTakesOneToppingAndAToppingWithNoRoomIsDropped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PieToppings,
-    ::testing::Values(Toppings{"AllThreeInAnyOrder", {"PieStrawberry", "Cream", "PieMango"}, "T3_D8", "T3_D1", 0},
-                      Toppings{"ASecondMangoGoesToTheNextPie", {"PieMango", "PieMango"}, "T3_D3", "T3_D3", 0},
-                      Toppings{"CreamOnBothThenNone", {"Cream", "Cream", "Cream"}, "T3_D2", "T3_D2", 1},
-                      Toppings{"CreamAndStrawberry", {"Cream", "PieStrawberry"}, "T3_D6", "T3_D1", 0}),
+    ::testing::Values(
+        Toppings{"AllThreeInAnyOrder", {"PieStrawberry", "Cream", "PieMango"}, "T3_D8", "T3_D1", 0},
+        Toppings{"ASecondMangoGoesToTheNextPie", {"PieMango", "PieMango"}, "T3_D3", "T3_D3", 0},
+        Toppings{"CreamOnBothThenNone", {"Cream", "Cream", "Cream"}, "T3_D2", "T3_D2", 1},
+        Toppings{"CreamAndStrawberry", {"Cream", "PieStrawberry"}, "T3_D6", "T3_D1", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class IceCreamToppings : public Table3Kitchen, public ::testing::WithParamInterface<Toppings> {};
@@ -71,12 +72,12 @@ TEST_P(IceCreamToppings, AnIceCreamTakesExactlyOneTopping) {
   EXPECT_EQ(static_cast<int>(GetParam().taps.size()) - static_cast<int>(laid), GetParam().leftOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IceCreamToppings,
-                         ::testing::Values(Toppings{"None", {}, "T3_C1", "T3_C1", 0},
-                                           Toppings{"OneEach", {"Pista", "Mango"}, "T3_C2", "T3_C3", 0},
-                                           Toppings{"AThirdIsDropped", {"Mango", "Mango", "Pista"}, "T3_C3",
-                                                    "T3_C3", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IceCreamToppings,
+    ::testing::Values(Toppings{"None", {}, "T3_C1", "T3_C1", 0},
+                      Toppings{"OneEach", {"Pista", "Mango"}, "T3_C2", "T3_C3", 0},
+                      Toppings{"AThirdIsDropped", {"Mango", "Mango", "Pista"}, "T3_C3", "T3_C3", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Table3Kitchen, ThePieHolderStaysShutUntilLevel53IsPassed) {
   open(54, {{GameConstants::levelNumber, 53}});

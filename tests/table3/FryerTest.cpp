@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kitchen/StoveManager.h"
 #include "stations/table3/Table3_Empanada.h"
 #include "tests/table3/Table3Fixture.h"
 

@@ -127,20 +127,21 @@ TEST_F(Table3Kitchen, ABurntSoupGoesToTheBinOnceWithItsAddOnAndFreesTheStove) {
 }
 
 TEST_F(Table3Kitchen, Level53SendsTheChickenSoupHintAfterEachPhaseOnceTheChickenStepWasShown) {
-  auto phases = [this] {
-    t.tap("/Kitchen/Shelf/Soup");
+  // The step machine rewrites the chain's keys as it goes; each phase is looked at on its own.
+  auto phaseEnds = [this](const char* shelf, bool chickenStepShown) {
+    tutorial->ids.clear();
+    t.prefs().setInt(GameConstants::table3ChickenClickToturial, chickenStepShown ? 1 : 0);
+    t.tap(std::string("/Kitchen/Shelf/") + shelf);
     t.advanceGame(kLanding + 4.1);
-    t.tap("/Kitchen/Shelf/Corn");
-    t.advanceGame(kLanding + 4.1);
+    return tutorial->ids;
   };
+  const std::vector<std::string> none, hint{"T3_B1"};
   open(53);
-  phases();
-  EXPECT_TRUE(tutorial->ids.empty());
-
+  EXPECT_EQ(phaseEnds("Soup", false), none);
+  EXPECT_EQ(phaseEnds("Corn", false), none);
   soupA->doFreeStoves();
-  t.prefs().setInt(GameConstants::table3ChickenClickToturial, 1);
-  phases();
-  EXPECT_EQ(tutorial->ids, (std::vector<std::string>{"T3_B1", "T3_B1"}));
+  EXPECT_EQ(phaseEnds("Soup", true), hint);
+  EXPECT_EQ(phaseEnds("Corn", true), hint);
 }
 
 }  // namespace

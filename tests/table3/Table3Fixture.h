@@ -233,7 +233,8 @@ struct Table3Kitchen : ::testing::Test {
   // them the player has completed the level before.
   void open(int level, Prefs prefs = {}) {
     bool completedGiven = false;
-    for (const auto& [key, value] : prefs) completedGiven = completedGiven || key == GameConstants::levelNumber;
+    for (const auto& [key, value] : prefs)
+      completedGiven = completedGiven || key == GameConstants::levelNumber;
     if (!completedGiven) prefs.emplace_back(GameConstants::levelNumber, level - 1);
     for (const auto& [key, value] : prefs) t.prefs().setInt(key, value);
     ASSERT_TRUE(t.loadSceneJson(kitchenScene())) << "the fixture kitchen should load";

@@ -1,4 +1,7 @@
-"""Restaurant 3 (table 3, "GP_NO" 2): empanadas, soups, ice cream, pies and juice."""
+"""Restaurant 3 (table 3, "GP_NO" 2): empanadas, soups, ice cream, pies and juice, levels 51 to 90,
+authored."""
+import random
+
 from . import common
 
 GP_NO = 2
@@ -22,13 +25,97 @@ RECIPES = {
     "T3_D7": ["TABLE3_PIE", "TABLE3_PIE_MANGO", "TABLE3_PIE_STRAWBERRY"],
     "T3_D8": ["TABLE3_PIE", "TABLE3_CREAM", "TABLE3_PIE_MANGO", "TABLE3_PIE_STRAWBERRY"], "T3_E1": ["TABLE3_JUICE"],
 }
-# Level at which each dish first appears in orders.
+# Level at which each dish first appears in orders: one station or ingredient at a time, each with
+# its hint on its level (the kitchen's tutorial levels), then the dishes that combine them.
 INTRO = {51: ["T3_A1"], 52: ["T3_E1"], 53: ["T3_B1"], 55: ["T3_D1"], 56: ["T3_C1"], 58: ["T3_A2"], 59: ["T3_D2"],
          61: ["T3_C2"], 63: ["T3_B2"], 65: ["T3_A3"], 67: ["T3_D3"], 69: ["T3_C3"], 71: ["T3_D4"], 73: ["T3_B3"],
          75: ["T3_C4"], 77: ["T3_A4"], 79: ["T3_D5"], 81: ["T3_D6"], 83: ["T3_D7"], 85: ["T3_D8"]}
+# Levels whose jobs open with a patient customer who orders the level's new dish alone (the
+# kitchen's unlock-item tutorial levels, tools/kitchens/kitchen3.py).
+TUTORIAL_LEVELS = {52, 53, 55, 56, 58, 59, 61, 63, 65, 67, 69, 71, 73, 75}
 
 common.register(INGREDIENT_PRICE, RECIPES)
 
+# The kitchen is assets/scenes/"Kitchen 3.json" (tools/make_kitchen_scene.py, its layout in
+# tools/kitchens/kitchen3.py). "Unlock Items" index its controller's unlockItemsbyLevel list:
+UNLOCK = {"juice": 0, "soup": 1, "steamer": 2, "pie": 3, "ice": 4, "green": 5, "cream": 6, "pista": 7, "corn": 8,
+          "red": 9, "pie mango": 10, "mango": 11, "pie strawberry": 12, "tomato": 13, "strawberry": 14}
+# What each dish needs beyond the empanada, its fryer and its plate, which are always there.
+NEEDS = {
+    "T3_A1": [], "T3_A2": ["green"], "T3_A3": ["red"], "T3_A4": ["green", "red"],
+    "T3_B1": ["soup", "steamer"], "T3_B2": ["soup", "corn"], "T3_B3": ["soup", "tomato"],
+    "T3_C1": ["ice"], "T3_C2": ["ice", "pista"], "T3_C3": ["ice", "mango"], "T3_C4": ["ice", "strawberry"],
+    "T3_D1": ["pie"], "T3_D2": ["pie", "cream"], "T3_D3": ["pie", "pie mango"], "T3_D4": ["pie", "pie strawberry"],
+    "T3_D5": ["pie", "cream", "pie mango"], "T3_D6": ["pie", "cream", "pie strawberry"],
+    "T3_D7": ["pie", "pie mango", "pie strawberry"], "T3_D8": ["pie", "cream", "pie mango", "pie strawberry"],
+    "T3_E1": ["juice"],
+}
+
+# The jobs rise steadily over the 40 levels, designed for one unit of every station (no upgrades):
+# more customers, larger orders, less patience and larger shares of what the orders are worth. The
+# three jobs of a level are a coins job, a job against the clock and a job with a side target.
+SIDE_TARGETS = [1, 2, 3]  # no angry customer, nothing burnt, nothing thrown away
+
+
+def progress(level):
+    return (level - FIRST) / (LAST - FIRST)
+
+
+def shape(level, job):
+    """task, customers, largest order, time limit, side target, target share, patience."""
+    p = progress(level)
+    customers = 5 + round(p * 6) + (1 if job == 3 else 0)
+    largest = 1 if level < 54 else (2 if level < 70 else 3)
+    patience = round(150 - 45 * p)
+    share = 0.45 + 0.3 * p
+    if level == FIRST and job == 1:
+        return "coins", 4, 1, 0, 0, 0.4, 180
+    if job == 1:
+        return "coins", customers, largest, 0, 0, share, patience
+    if job == 2:
+        # About this many seconds for a customer's order, fewer as the player has learnt the kitchen.
+        seconds = round(customers * (30 - 10 * p) * (1 + 0.25 * (largest - 1)))
+        return "dishes", customers, largest, seconds, 0, share, patience
+    side = SIDE_TARGETS[level % 3] if level >= FIRST + 3 else 0
+    # A job that fails on the first angry customer needs more patience.
+    return "thumbs", customers, largest, 0, side, share, patience + (60 if side == 1 else 0)
+
+
+def pool(level):
+    return [d for l in sorted(INTRO) if l <= level for d in INTRO[l]]
+
+
+def orders_of(level, job, customers, largest):
+    r = random.Random(3000 + 10 * level + job)
+    dishes = pool(level)
+    new = INTRO.get(level, [None])[0]
+    weights = [3 if d == new else 1 for d in dishes]
+    orders = []
+    for c in range(customers):
+        if c == 0 and new and (level in TUTORIAL_LEVELS or job == 1):
+            orders.append([new])
+            continue
+        k = 1 if largest == 1 else r.choice([1, 2, 2] if largest == 2 else [1, 2, 2, 3])
+        order = []
+        while len(order) < k:
+            dish = r.choices(dishes, weights)[0]
+            # One juice and one soup an order: the juicer and the soup line make them one at a time.
+            if dish in order and (dish == "T3_E1" or dish.startswith("T3_B")):
+                continue
+            order.append(dish)
+        if new and c in (2, 4) and new not in order:
+            order[0] = new
+        orders.append(order)
+    return orders
+
 
 def job(level, job, drawn):
-    return drawn
+    task, customers, largest, time, side, share, patience = shape(level, job)
+    orders = orders_of(level, job, customers, largest)
+    reachable = {"coins": sum(common.value(d) for o in orders for d in o), "dishes": sum(len(o) for o in orders),
+                 "thumbs": customers}[task]
+    unit = 5 if task == "coins" else 1
+    target = max(unit, round(reachable * share / unit) * unit)
+    assert 0 < target <= reachable, f"level {level} job {job}: {task} {target} of {reachable}"
+    needs = sorted({UNLOCK[n] for o in orders for d in o for n in NEEDS[d]})
+    return common.record(GP_NO, task, target, time, patience, side, job, needs, orders)
