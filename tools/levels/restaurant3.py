@@ -77,8 +77,9 @@ def shape(level, job):
         seconds = round(customers * (30 - 10 * p) * (1 + 0.25 * (largest - 1)))
         return "dishes", customers, largest, seconds, 0, share, patience
     side = SIDE_TARGETS[level % 3] if level >= FIRST + 3 else 0
-    # A job that fails on the first angry customer needs more patience.
-    return "thumbs", customers, largest, 0, side, share, patience + (60 if side == 1 else 0)
+    # A thumbs-up needs a customer served quickly: a smaller share of the customers than of the
+    # coins. A job that fails on the first angry customer needs more patience.
+    return "thumbs", customers, largest, 0, side, 0.45 + 0.15 * p, patience + (60 if side == 1 else 0)
 
 
 def pool(level):
@@ -89,7 +90,11 @@ def orders_of(level, job, customers, largest):
     r = random.Random(3000 + 10 * level + job)
     dishes = pool(level)
     new = INTRO.get(level, [None])[0]
-    weights = [3 if d == new else 1 for d in dishes]
+    # Each kind of dish (empanada, soup, ice cream, pie, juice) comes about as often as another, so
+    # the eight pies never crowd out the rest; the level's new dish comes twice as often.
+    family = {d: d[:4] for d in dishes}
+    size = {f: sum(1 for d in dishes if family[d] == f) for f in set(family.values())}
+    weights = [(2 if d == new else 1) / size[family[d]] for d in dishes]
     orders = []
     for c in range(customers):
         if c == 0 and new and (level in TUTORIAL_LEVELS or job == 1):
