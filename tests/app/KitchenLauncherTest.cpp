@@ -103,8 +103,8 @@ TEST_F(KitchenLauncherTest, ALevelWhoseKitchenIsNotBuiltYetIsRefusedByItsLevels)
   EXPECT_TRUE(error.starts_with("level " + std::to_string(level) + " cannot be played: levels " +
                                 std::to_string(level) + " to "))
       << error;
-  EXPECT_NE(error.find("not in this build yet (levels 1 to " + std::to_string(level - 1) + " are)"),
-            std::string::npos)
+  // The levels before are in the build, and maybe a later restaurant's too.
+  EXPECT_NE(error.find("not in this build yet (levels 1 to " + std::to_string(level - 1)), std::string::npos)
       << error;
   EXPECT_EQ(error.find("index"), std::string::npos) << error;
   EXPECT_EQ(GameEconomy::instance->getPreffrenceValue(GameConstants::selectedLevelNumber), 0);
