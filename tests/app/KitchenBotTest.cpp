@@ -47,17 +47,26 @@ TEST_P(BotSample, WinsTheJobOnAFreshSave) {
   EXPECT_EQ(summary.job, s.job);
 }
 
+std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
+  return "L" + std::to_string(info.param.level) + "J" + std::to_string(info.param.job) +
+         (info.param.tapDelay > 0 ? "Paced" : "FullSpeed");
+}
+
 INSTANTIATE_TEST_SUITE_P(LevelsOneToTen, BotSample,
                          ::testing::Values(Sample{1, 1, 0.7, "the first tutorial, at a human pace"},
                                            Sample{3, 3, 0.0, "no burnt egg allowed"},
                                            Sample{5, 1, 0.7, "coffee joins the eggs"},
                                            Sample{7, 3, 0.0, "nothing may go to the bin"},
                                            Sample{10, 1, 0.7, "the longest dishes job, at a human pace"}),
-                         [](const auto& info) {
-                           return "L" + std::to_string(info.param.level) + "J" +
-                                  std::to_string(info.param.job) +
-                                  (info.param.tapDelay > 0 ? "Paced" : "FullSpeed");
-                         });
+                         sampleName);
+
+// Restaurant 3's kitchen: the soup line with its steamer, the ovens and their toppings.
+INSTANTIATE_TEST_SUITE_P(Restaurant3, BotSample,
+                         ::testing::Values(Sample{53, 1, 0.7, "the chicken soup's tutorial, at a human pace"},
+                                           Sample{71, 2, 0.0,
+                                                  "pies and ice creams with toppings against the clock"},
+                                           Sample{90, 3, 0.7, "the last job of the game, at a human pace"}),
+                         sampleName);
 
 TEST(BotRunner, AKitchenItDoesNotKnowIsReportedNotPlayed) {
   TempDir save;

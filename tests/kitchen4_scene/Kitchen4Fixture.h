@@ -125,12 +125,12 @@ class Kitchen4 : public ::testing::Test {
     t.prefs().setInt(GameConstants::totalEnergy, 5);
     economy->initializeData(level, job);
     ProductsGame::instance->loadTableStuff(economy->gpNumber);
-    if (!t.loadScene("Kitchen 4")) {
-      ADD_FAILURE() << "the scene \"Kitchen 4\" did not load";
+    if (!t.loadScene(sceneName)) {
+      ADD_FAILURE() << "the scene \"" << sceneName << "\" did not load";
       return false;
     }
-    table = t.component<Table>("/Kitchen/T4 Table");
-    queue = t.component<CustomerManager>("/Kitchen/T4 Customer Queue");
+    table = t.component<Table>("/Kitchen/" + prefix + "Table");
+    queue = t.component<CustomerManager>("/Kitchen/" + prefix + "Customer Queue");
     if (!table || !queue) {
       ADD_FAILURE() << "no level controller or customer queue";
       return false;
@@ -145,6 +145,10 @@ class Kitchen4 : public ::testing::Test {
     }
     return nullptr;
   }
+
+  // The kitchen opened and the prefix of its objects' names (another kitchen's tests set them).
+  std::string sceneName = "Kitchen 4";
+  std::string prefix = "T4 ";
 
   engine::testing::TestWorld t;
   GameEconomy* economy = nullptr;
