@@ -19,6 +19,7 @@ INK = (0.36, 0.23, 0.16)
 WHITE = (1, 1, 1)
 PAPER = (1.0, 0.98, 0.93)
 PLAYER_BUBBLE = (0.87, 0.95, 0.84)
+ROW = (0.98, 0.93, 0.84)
 ROOT = "/Support"
 MANAGER = ROOT + "#EmailManager"
 
@@ -109,6 +110,11 @@ def screen():
         obj("Send", (0, -770), (360, 130), [image(C + "button_wide_green"),
                                             {"type": "Button", "onClick": {"calls": [call(MANAGER, "SendEmail")]}}],
             [obj("Label", (0, 6), (320, 100), [text("SEND", 44, WHITE, bold=True)])]),
+        # The subject's rows while its list is open, over the fields below it.
+        obj("Subject List", (0, -210), (10, 10), [
+            {"type": "DropdownRows", "dropdown": "../Subject#Dropdown", "row": "Row"}], [
+            obj("Row", (0, 0), (860, 100), [image(C + "shape_rounded_rect_white", ROW, raycastTarget=False)], [
+                obj("Label", (0, 0), (800, 80), [text("", 36, INK, alignment=3)])], active=False)]),
         obj("Close", (430, 820), (110, 110), [image(C + "button_close"), {
             "type": "Button", "onClick": {"calls": [call(ROOT + "#SupportMailScreen", "clickOnClose")]}}]),
     ])

@@ -56,7 +56,15 @@ bool SdlEventPump::poll(World& world, SdlWindow& window) {
         tapAtWindowPoint(world, window, {event.tfinger.x * size.x, event.tfinger.y * size.y});
         break;
       }
+      case SDL_TEXTINPUT:
+        if (InputSystem* input = world.system<InputSystem>()) input->typeText(event.text.text);
+        break;
       case SDL_KEYDOWN:
+        if (InputSystem* input = world.system<InputSystem>()) {
+          const SDL_Keycode key = event.key.keysym.sym;
+          if (key == SDLK_BACKSPACE) input->pressEditKey(InputSystem::EditKey::Backspace);
+          if (key == SDLK_RETURN || key == SDLK_KP_ENTER) input->pressEditKey(InputSystem::EditKey::Enter);
+        }
         if (!event.key.repeat && event.key.keysym.sym == SDLK_F11) window.toggleFullscreen();
         if (!event.key.repeat &&
             (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {

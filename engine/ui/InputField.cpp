@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "engine/ui/InputSystem.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
@@ -52,12 +54,15 @@ void InputField::deleteBackward() {
 }
 
 void InputField::focus() {
-  if (isInteractable()) focused_ = true;
+  if (!isInteractable()) return;
+  focused_ = true;
+  if (auto* input = world().system<InputSystem>()) input->focus(*this);
 }
 
 void InputField::endEdit() {
   if (!focused_) return;
   focused_ = false;
+  if (auto* input = world().system<InputSystem>()) input->releaseFocus(*this);
   onEndEdit_.invoke(text_, eventContext(*this, "onEndEdit"));
 }
 

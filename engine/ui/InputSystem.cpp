@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,25 @@ void InputSystem::tapAt(Vec2 designPoint) {
 
 void InputSystem::pressBack() { queue_.emplace_back(Back{}); }
 
+void InputSystem::typeText(std::string utf8) { queue_.emplace_back(Typed{std::move(utf8)}); }
+
+void InputSystem::pressEditKey(EditKey key) { queue_.emplace_back(key); }
+
+InputField* InputSystem::focusedField() const {
+  InputField* field = focused_.get();
+  return field && field->isFocused() ? field : nullptr;
+}
+
+void InputSystem::focus(InputField& field) {
+  InputField* previous = focusedField();
+  focused_ = Ref<InputField>(&field);
+  if (previous && previous != &field) previous->endEdit();
+}
+
+void InputSystem::releaseFocus(const InputField& field) {
+  if (focused_.get() == &field) focused_.reset();
+}
+
 void InputSystem::releaseCapture(const Component& component) {
   if (capture_.get() == &component) capture_.reset();
 }
@@ -71,6 +91,16 @@ void InputSystem::beforeUpdate(World& world) {
   for (const Input& item : input) {
     if (const Tap* tap = std::get_if<Tap>(&item)) {
       dispatchTap(world, tap->point);
+    } else if (const Typed* typed = std::get_if<Typed>(&item)) {
+      if (InputField* field = focusedField()) field->insert(typed->text);
+    } else if (const EditKey* key = std::get_if<EditKey>(&item)) {
+      if (InputField* field = focusedField()) {
+        if (*key == EditKey::Backspace) {
+          field->deleteBackward();
+        } else {
+          field->endEdit();
+        }
+      }
     } else {
       backKeyDown_ = true;
       onBack_.invoke("back key");
@@ -91,10 +121,15 @@ void InputSystem::dispatchTap(World& world, Vec2 point) {
     }
     capture_.reset();
   }
+  InputField* editing = focusedField();
   GameObject* hit = hitTest(world, point);
-  if (!hit) return;
-  lastTarget_ = Ref<GameObject>(hit);
-  deliver(*hit, TapEvent{point});
+  if (hit) {
+    lastTarget_ = Ref<GameObject>(hit);
+    deliver(*hit, TapEvent{point});
+  }
+  // A tap that lands anywhere but the field being edited ends its editing.
+  if (editing && editing == focusedField() && lastHandler_.get() != &editing->gameObject())
+    editing->endEdit();
 }
 
 bool InputSystem::tapObject(GameObject& object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -22,6 +23,10 @@ namespace engine {
 // (overrides onTap), and to each such component of that object, in order.
 //
 // A double tap is two taps: each is hit-tested and delivered on its own.
+class InputField;
+
+// Typed text goes to the text field that has the focus (the last one tapped); focusing another,
+// Enter, or a tap that another object handles ends its editing.
 class InputSystem final : public WorldSystem {
  public:
   // Input runs before the other systems of a frame.
@@ -33,6 +38,16 @@ class InputSystem final : public WorldSystem {
   void tapAt(Vec2 designPoint);
   // Queues a press of the back key.
   void pressBack();
+  // Queues typed text (UTF-8) for the focused field, and the keys that edit it.
+  enum class EditKey { Backspace, Enter };
+  void typeText(std::string utf8);
+  void pressEditKey(EditKey key);
+
+  // The field being edited, if any. InputField::focus calls focus; the previous field's editing
+  // ends first.
+  InputField* focusedField() const;
+  void focus(InputField& field);
+  void releaseFocus(const InputField& field);
   std::size_t pendingInput() const { return queue_.size(); }
 
   // True from the dispatch of a back press until the next frame's dispatch, so components that poll
@@ -66,7 +81,10 @@ class InputSystem final : public WorldSystem {
     Vec2 point;
   };
   struct Back {};
-  using Input = std::variant<Tap, Back>;
+  struct Typed {
+    std::string text;
+  };
+  using Input = std::variant<Tap, Back, Typed, EditKey>;
 
   void dispatchTap(World& world, Vec2 point);
   // Bubbles from `object`; records the handling object in lastHandler_ and returns whether one
@@ -80,6 +98,7 @@ class InputSystem final : public WorldSystem {
   bool backKeyDown_ = false;
   EventList onBack_;
   Ref<Component> capture_;
+  Ref<InputField> focused_;
   Ref<GameObject> lastTarget_;
   Ref<GameObject> lastHandler_;
 };

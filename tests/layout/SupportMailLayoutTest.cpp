@@ -30,6 +30,14 @@ TEST(SupportMailLayout, EveryStateOfTheSupportScreenLaysOutCleanly) {
   t.advance(0.2);
   screen.expectClean(t.world(), "support screen filled in");
 
+  ASSERT_TRUE(t.tap("/Support/Panel/Subject"));
+  t.advance(0.1);
+  ASSERT_TRUE(manager->subject_drop_down->isExpanded());
+  screen.expectClean(t.world(), "subject list open");
+  t.tapAt({0, -250 - 4 * 100});  // the fourth row below the subject
+  t.advance(0.1);
+  EXPECT_EQ(manager->subject_drop_down->value(), 3);
+
   // A long history: the newest bubbles at the bottom of the chat, each reply after its message.
   auto& prefs = t.prefs();
   const int count = 5;
