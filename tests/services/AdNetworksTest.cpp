@@ -164,6 +164,18 @@ TEST_F(AdNetworks, NetworkBShowsAppOpenAtColdStartAndOnReturnWithTheBannerHidden
   EXPECT_TRUE(b.CheckBannerIsAvailable());
 }
 
+TEST_F(AdNetworks, ATapOnTheOverlayClosesTheAdvert) {
+  ads->interstitialNetworkType = Network::Applovin;
+  networkB().Initialize();
+  t.advance(0.3);
+  bool closed = false;
+  ads->ShowInterstitial([&](const std::string&) { closed = true; });
+  ASSERT_TRUE(network->showing());
+  t.tapAt({0, 0});
+  EXPECT_FALSE(network->showing());
+  EXPECT_TRUE(closed);
+}
+
 TEST_F(AdNetworks, NetworkBReportsABannerOnlyWhileOneHasLoaded) {
   ads->bannerNetworkType = Network::Applovin;
   network->script(Format::Banner).fill = false;
