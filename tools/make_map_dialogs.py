@@ -5,7 +5,8 @@
                      holds every dialog below, linked relatively; the map scene puts it as the last
                      child of its canvas and overrides only the hub links (see meta/DESIGN.md)
   "Top Bar", "Upgrade Windows", "Target Screen", "Upgrade Dialog", "Map Notices", "Energy Dialog",
-  "Map Shop"         its parts, which "Map Screens" uses as templates
+  "Map Shop", "Boost Dialogs", "Achievements"
+                     its parts, which "Map Screens" uses as templates
 
 Standard library only. Portrait design units: 1080 x 1920, origin at the centre, y up. Links inside
 a part are written "P:<path from Map Screens>" below and turned into paths relative to the object
@@ -25,7 +26,9 @@ C = "common/"
 M = "map_ui/"
 WHITE = (1, 1, 1)
 INK = (0.36, 0.23, 0.16)
+MENU = "menu/"
 UI = "P:#UpgradesAndLevelUI"
+BOOSTS = "P:Boosters#BoostsManager"
 ENERGY = "P:Energy#EnergyHandler"
 
 
@@ -116,6 +119,10 @@ def top_bar():
         counter("Coins", -110, "icon_coin"),
         counter("Gems", 150, "icon_gem", [call(UI, "openShopDialogue")]),
         counter("Energy", 410, "icon_energy", [call(ENERGY, "clickOnBuyEnergyDialogue")]),
+        # The map's locate button holds the bottom right corner.
+        button("Home", (-440, -820), C + "button_home", (130, 130), [call(UI, "goToMainMenu")]),
+        button("Achievements", (-290, -820), MENU + "button_achievements", (130, 130),
+               [call(UI, "clickOnAchievmentButton")]),
     ])
 
 
@@ -292,29 +299,180 @@ def upgrade_windows():
                [manager] + [upgrade_window(i, i + 1) for i in range(4)], active=False)
 
 
+# The pre-level boosters: class, picture, booster number, description, unlock message.
+BOOSTERS = [
+    ("InstantCookBoost", "booster_instant", 1, "Instant Cook: everything cooks at once for this level.",
+     "Instant Cook opens after level 8."),
+    ("SaveBurnBoost", "booster_no_burn", 2, "No Burn: nothing burns on the stoves for this level.",
+     "No Burn opens after level 10."),
+    ("NoAngryCustomerBoost", "booster_no_angry", 3, "Calm Customers: nobody gets angry for this level.",
+     "Calm Customers opens at level 14."),
+    ("DoubleCoinsBoost", "booster_double_coins", 4, "Double Coins: every customer pays twice for this level.",
+     "Double Coins opens after level 16."),
+]
+# Jobs each booster is recommended for (level-job).
+RECOMMENDED = {
+    "InstantCookBoost": ["9-3", "12-2", "15-3", "18-3", "24-3", "28-3"],
+    "SaveBurnBoost": ["11-2", "13-3", "19-2", "25-3", "29-2"],
+    "NoAngryCustomerBoost": ["14-3", "20-3", "26-2", "30-3"],
+    "DoubleCoinsBoost": ["17-3", "21-3", "27-3"],
+}
+
+
+def booster_row():
+    kids = []
+    for i, (cls, sprite, number, statement, locked) in enumerate(BOOSTERS):
+        x = -285 + i * 190
+        kids.append(obj("Slot %d" % (i + 1), (x, 0), (170, 170), [deco(MENU + "booster_slot")]))
+        component = {
+            "type": cls, "boostsManager": BOOSTS, "Recomended": "Badge", "changeImage": C + sprite,
+            "textForNumberOfBoosts": "Stock/Count#Text", "boostNumber": number, "textForStatemt": statement,
+            "unlockReqString": locked, "recomendedLevels": RECOMMENDED[cls],
+        }
+        kids.append(obj(cls, (x, 4), (130, 130), [
+            # Locked, the picture is dimmed; the set-up turns it white once the booster opens.
+            image(C + sprite, color=[0.45, 0.45, 0.45, 1]),
+            {"type": "Button", "onClick": {"calls": [call(".#" + cls, "clickOnBoost")]}},
+            component,
+        ], [
+            obj("On", (48, 48), (70, 70), [deco(MENU + "booster_on")], active=False),
+            obj("Stock", (50, -50), (80, 60), [deco(MENU + "stock_badge")],
+                [label("Count", "0", (0, 0), (70, 50), 34, WHITE)], active=False),
+            obj("Badge", (-52, 52), (64, 64), [deco(M + "upgrade_badge")], active=False),
+        ]))
+    return obj("Boosters", (0, -230), (820, 180), children=kids)
+
+
 def target_screen():
-    stars = [obj("Star %d" % (i + 1), (-140 + i * 140, 300), (120, 120), [deco(C + "star_big_empty")], [
+    stars = [obj("Star %d" % (i + 1), (-140 + i * 140, 370), (120, 120), [deco(C + "star_big_empty")], [
         obj("Filled", (0, 0), (120, 120), [deco(C + "star_big_filled")])]) for i in range(3)]
-    keys = [obj("Key %d" % (i + 1), (-140 + i * 140, 200), (60, 60), [deco(C + "icon_key", enabled=False)])
+    keys = [obj("Key %d" % (i + 1), (-140 + i * 140, 275), (60, 60), [deco(C + "icon_key", enabled=False)])
             for i in range(3)]
-    screen = panel("TargetScreen", (900, 1100), "TARGET", stars + keys + [
-        label("Heading", "LEVEL 1 - 1", (0, 410), (600, 70), 44),
-        obj("Bar Frame", (0, 110), (560, 50), [deco(C + "hud_target_bar_frame")], [
+    # Centred lower than the other dialogs, so its top stays where the level list's header leaves room.
+    screen = panel("TargetScreen", (900, 1240), "TARGET", stars + keys + [
+        label("Heading", "LEVEL 1 - 1", (0, 480), (600, 70), 44),
+        obj("Bar Frame", (0, 190), (560, 50), [deco(C + "hud_target_bar_frame")], [
             obj("Bar", (0, 0), (540, 36), [deco(C + "hud_target_bar_fill", fillMethod=0, fillAmount=0)])]),
-        obj("Goal Icon", (-200, -20), (110, 110), [deco(C + "icon_coin")]),
-        label("Goal Figure", "0", (-60, -20), (200, 90), 64),
-        obj("Clock", (120, -20), (90, 90), [deco(C + "icon_clock")]),
-        obj("Side", (250, -20), (90, 90), [deco(C + "icon_side_no_angry", enabled=False)]),
-        label("Goal", "", (0, -160), (780, 160), 38),
-        label("Caption", "Reach the goal before the time runs out to finish the job.", (0, -260), (760, 100), 30,
+        obj("Goal Icon", (-200, 80), (110, 110), [deco(C + "icon_coin")]),
+        label("Goal Figure", "0", (-60, 80), (200, 90), 64),
+        obj("Clock", (120, 80), (90, 90), [deco(C + "icon_clock")]),
+        obj("Side", (250, 80), (90, 90), [deco(C + "icon_side_no_angry", enabled=False)]),
+        label("Goal", "", (0, -60), (780, 160), 38),
+        booster_row(),
+        label("Caption", "Reach the goal before the time runs out to finish the job.", (0, -360), (760, 100), 30,
               active=False),
-        wide("Play", (0, -400), "green", "PLAY", [call(UI, "clickOnPlayButtonOfTargetScreen")]),
-        obj("Play Place", (150, -400), (10, 10)),
-        button("Upgrade", (-230, -400), M + "button_upgrade", (170, 170), [call(UI, "openUpgradeWindow")], active=False,
+        wide("Play", (0, -490), "green", "PLAY", [call(UI, "clickOnPlayButtonOfTargetScreen")]),
+        obj("Play Place", (150, -490), (10, 10)),
+        button("Upgrade", (-230, -490), M + "button_upgrade", (170, 170), [call(UI, "openUpgradeWindow")], active=False,
                children=[obj("Mark", (60, 60), (64, 64), [deco(M + "upgrade_badge")], active=False)]),
-        close((400, 500), [call(UI, "clickOnCrossButtonOfDialogue", "Target Holder/TargetScreen")]),
-    ])
+        close((400, 540), [call(UI, "clickOnCrossButtonOfDialogue", "Target Holder/TargetScreen")]),
+    ], position=(0, -70))
     return holder("Target Holder", screen)
+
+
+def boost_dialogs():
+    """The booster dialog and the locked-booster message under the "Dialogues" holder, and the
+    BoostsManager that drives them."""
+    me = BOOSTS
+    dialog = panel("Boost Dialog", (860, 860), "BOOSTER", [
+        label("Statement", "", (0, 210), (740, 160), 40),
+        obj("Information", (0, 40), (500, 100), children=[
+            obj("Gem", (-70, 0), (80, 80), [deco(C + "icon_gem")]),
+            label("Price", "0", (50, 0), (160, 80), 52)]),
+        obj("More Gems", (0, -80), (600, 80), children=[label("Need", "", (0, 0), (560, 70), 40)], active=False),
+        wide("Buy", (0, -250), "purple", "BUY", [call(me, "clickOnOkButton")]),
+        wide("Buy Gems", (0, -250), "orange", "GET GEMS", [call(me, "clickOnOkButton")], active=False),
+        # Drawn last, so the first free unit's button covers the others at the same place.
+        wide("Get Free", (0, -250), "green", "FREE", [call(me, "clickOnOkButton")], active=False),
+        close((380, 380), [call(me, "clickOnCrossButtonOfBoost")]),
+    ])
+    info = panel("Boost Info", (760, 600), "LOCKED", [
+        obj("Lock", (0, 100), (90, 100), [deco(M + "padlock")]),
+        label("Message", "", (0, -40), (640, 120), 40),
+        wide("OK", (0, -200), "blue", "OK", [call(me, "clickOnCrossButtn", "Dialogues/Boost Info")]),
+    ])
+    manager = {
+        "type": "BoostsManager",
+        "boosts": ["P:Target Holder/TargetScreen/Boosters/%s#%s" % (b[0], b[0]) for b in BOOSTERS],
+        "bootsDialogue": "Dialogues/Boost Dialog",
+        "dialogueInformationPart": "Dialogues/Boost Dialog/Information",
+        "dialogueInformation": "Dialogues/Boost Info",
+        "moreGemsRequiredObject": "Dialogues/Boost Dialog/More Gems",
+        "buyGemsButton": "Dialogues/Boost Dialog/Buy Gems",
+        "buyBoostButton": "Dialogues/Boost Dialog/Buy",
+        "getFreeButton": "Dialogues/Boost Dialog/Get Free",
+        "textForStatment": "Dialogues/Boost Dialog/Statement#Text",
+        "textOfInformation": "Dialogues/Boost Dialog/More Gems/Need#Text",
+        "informationOfunlockItem": "Dialogues/Boost Info/Message#Text",
+        "priceText": "Dialogues/Boost Dialog/Information/Price#Text",
+    }
+    return obj("Boosters", (0, 0), (1080, 1920), [manager], [
+        obj("Dialogues", (0, 0), (1080, 1920), [image(C + "dialog_dim")], [dialog, info], active=False)])
+
+
+# The achievements screen's rows: counter name (the kitchen's), description, total, gems, coins.
+ACHIEVEMENTS = [
+    ("Good Day!", "Serve 3 full orders.", 3, 2, 50),
+    ("Bonus Customer", "Serve 50 full orders.", 50, 5, 200),
+    ("Famous Restaurant in Town", "Serve 200 full orders.", 200, 10, 500),
+    ("Popular Restaurant", "Serve 500 full orders.", 500, 20, 1000),
+    ("Hot Summer/Cold Winter", "Serve 30 drinks.", 30, 5, 150),
+]
+MISSIONS = [
+    ("Customers Satisfaction", "Earn 100 coins from combos.", 100, 3, 100),
+    ("Rewarded Chef", "Earn 500 coins from combos.", 500, 8, 300),
+    ("Food on Fire", "Let 5 dishes burn on the stoves.", 5, 2, 50),
+    ("Out of Coins", "Throw 5 dishes in the dustbin.", 5, 2, 50),
+    ("Being Lazy", "Let 3 customers leave angry.", 3, 2, 50),
+]
+ACHIEVEMENTS_PANEL = "Achievements/Achievements Holder/Achievements Panel"
+
+
+def achievement_row(name, description, total, gems, coins, index):
+    me = "P:Achievements#AchievmentAndMissionManager"
+    row = {
+        "type": "Achievment", "achievmentAnMissionManager": me, "claimButton": "Claim",
+        "nameOfAcievmentOrMission": "Name#Text", "discription": "Description#Text",
+        "statusText": "Bar Frame/Status#Text", "gemsAndCoindReward": ["Gems/Figure#Text", "Coins/Figure#Text"],
+        "filler": "Bar Frame/Fill#Image", "nameAndDiscription": [name, description],
+        "gemsReward": gems, "coinsReward": coins, "total": total,
+    }
+    return obj("Row %d" % (index + 1), (0, 360 - index * 175), (860, 160), [deco(C + "dialog_row"), row], [
+        label("Name", name, (-150, 46), (540, 50), 32),
+        label("Description", description, (-150, 4), (540, 40), 26),
+        obj("Bar Frame", (-150, -46), (420, 40), [deco(MENU + "achievement_bar_frame")], [
+            obj("Fill", (0, 0), (400, 24), [deco(MENU + "achievement_bar_fill", fillMethod=0, fillAmount=0)]),
+            label("Status", "0/%d" % total, (0, 0), (300, 34), 26)]),
+        obj("Gems", (250, 46), (160, 50), children=[
+            obj("Icon", (-50, 0), (44, 44), [deco(C + "icon_gem")]), label("Figure", str(gems), (24, 0), (90, 44), 32)]),
+        obj("Coins", (250, 2), (160, 50), children=[
+            obj("Icon", (-50, 0), (44, 44), [deco(C + "icon_coin")]), label("Figure", str(coins), (24, 0), (90, 44), 32)]),
+        button("Claim", (250, -48), C + "button_wide_green", (200, 64), [call(".." + "#Achievment", "clickOnClaimButton")],
+               "CLAIM", 30, active=False, margin=(30, 14)),
+    ])
+
+
+def achievements():
+    me = "P:Achievements#AchievmentAndMissionManager"
+    pages, tabs, rows = [], [], []
+    for p, (title, entries) in enumerate([("ACHIEVEMENTS", ACHIEVEMENTS), ("MISSIONS", MISSIONS)]):
+        page_rows = [achievement_row(*entry, index=i) for i, entry in enumerate(entries)]
+        pages.append(obj("Page %d" % (p + 1), (0, -70), (880, 900), children=page_rows, active=(p == 0)))
+        rows += ["%s/Page %d/Row %d#Achievment" % (ACHIEVEMENTS_PANEL, p + 1, i + 1) for i in range(len(entries))]
+        tabs.append(button("Tab %d" % (p + 1), (-180 + p * 360, 460), MENU + ("tab_selected" if p == 0 else "tab_other"),
+                           (340, 100), [call(me, "clickOnEnableMode", p)], title, 30, margin=(30, 24)))
+    dialog = panel("Achievements Panel", (940, 1260), "ACHIEVEMENTS", tabs + pages + [
+        close((420, 580), [call(UI, "clickOnCrossOfDialogues", ACHIEVEMENTS_PANEL)]),
+    ], sprite=C + "dialog_panel_large")
+    manager = {
+        "type": "AchievmentAndMissionManager",
+        "achievmentsAndMissions": ["%s/Page %d" % (ACHIEVEMENTS_PANEL[len("Achievements/"):], p + 1) for p in range(2)],
+        "whiteAndBlackSprites": [MENU + "tab_selected", MENU + "tab_other"],
+        "achievmentsAndMissionsImages": ["%s/Tab %d#Image" % (ACHIEVEMENTS_PANEL[len("Achievements/"):], p + 1)
+                                         for p in range(2)],
+        "achivemnets": ["P:" + r for r in rows],
+    }
+    return obj("Achievements", (0, 0), (1080, 1920), [manager], [holder("Achievements Holder", dialog)])
 
 
 def upgrade_dialog():
@@ -415,32 +573,47 @@ def energy_dialog():
 
 
 def shop():
+    # Every booster the player can stock: the four pre-level ones, then the kitchen's two.
     rows = [("Instant", "booster_instant", "buyInstantBoost", 25), ("No Burn", "booster_no_burn", "buyNoBurntBoost", 30),
             ("No Angry", "booster_no_angry", "buyNoAngryCustomerBoost", 35),
-            ("Double Coins", "booster_double_coins", "buydoubleCurrencyBoost", 40)]
+            ("Double Coins", "booster_double_coins", "buydoubleCurrencyBoost", 40),
+            ("Extra Customers", "icon_customers", "buyExtrCustomers", 30), ("Extra Time", "icon_clock", "buyExtrTime", 30)]
     me = "P:Shop Holder/Shop#Shop"
-    page = obj("Boosters Page", (0, 60), (820, 900), children=[
-        obj(name, (0, 300 - i * 190), (780, 160), [deco(C + "dialog_row")], [
-            obj("Icon", (-300, 0), (120, 120), [deco(C + sprite)]),
+    boosters = obj("Boosters Page", (0, 0), (820, 860), children=[
+        obj(name, (0, 340 - i * 136), (780, 126), [deco(C + "dialog_row")], [
+            obj("Icon", (-300, 0), (100, 100), [deco(C + sprite)]),
             label("Stock", "0", (-150, 0), (120, 70), 44),
-            button("Buy", (220, 0), C + "button_wide_purple", (280, 110), [call(me, method, cost)], str(cost), 42)])
+            button("Buy", (220, 0), C + "button_wide_purple", (260, 100), [call(me, method, cost)], str(cost), 40,
+                   children=[obj("Gem", (-90, 0), (50, 50), [deco(C + "icon_gem")])])])
         for i, (name, sprite, method, cost) in enumerate(rows)])
+    # Page 1 is where the player gets gems: the buy buttons send a player short of gems there.
+    gems = obj("Gems Page", (0, 0), (820, 860), children=[
+        obj("Gem", (0, 200), (200, 200), [deco(C + "icon_gem")]),
+        label("Offer", "Watch a short video and get 3 gems!", (0, 20), (740, 120), 42),
+        button("Free Gems", (0, -160), C + "button_wide_watch_ad", (360, 130), [call(me, "PlayRewardedAd")]),
+    ], active=False)
+    tabs = [button("Tab %d" % (i + 1), (-180 + i * 360, 460), MENU + ("tab_selected" if i == 0 else "tab_other"),
+                   (340, 100), [call(me, "clickOnEnableMode", i)], title, 36, margin=(40, 24))
+            for i, title in enumerate(["BOOSTERS", "GEMS"])]
     body = obj("Panel", (0, 0), (900, 1300), [image(C + "dialog_panel_large")], [
         label("Title", "SHOP", (0, 560), (600, 90), 56),
-        page,
-        label("Info", "", (0, -430), (760, 100), 36),
-        button("Free Gems", (0, -540), C + "button_wide_watch_ad", (360, 130), [call(me, "PlayRewardedAd")]),
+    ] + tabs + [
+        obj("Pages", (0, -70), (820, 860), children=[boosters, gems]),
+        label("Info", "", (0, -560), (700, 60), 30),
         close((420, 600), [call(me, "closeAnimation")]),
     ])
     component = {
         "type": "Shop",
-        "gemsAndCoins": ["Panel/Boosters Page"],
+        "gemsAndCoins": ["Panel/Pages/Boosters Page", "Panel/Pages/Gems Page"],
+        "select_notSelect_Sprites": [{"_id": "Panel/Tab %d/Label#Text" % (i + 1), "selected": MENU + "tab_selected",
+                                      "notSelected": MENU + "tab_other"} for i in range(2)],
+        "ui": UI,
         "infoText": "Panel/Info#Text",
-        "boostersText": ["Panel/Boosters Page/%s/Stock#Text" % r[0] for r in rows],
+        "boostersText": ["Panel/Pages/Boosters Page/%s/Stock#Text" % r[0] for r in rows],
         "Curtain_Left": "Curtain Left",
         "Curtain_Right": "Curtain Right",
         "noRewardPrefab": "P:Energy/No Reward",
-        "freeCoinsButton": "Panel/Free Gems",
+        "freeCoinsButton": "Panel/Pages/Gems Page/Free Gems",
     }
     dialog = obj("Shop", (0, 0), (1080, 1920), [component], [
         body,
@@ -525,6 +698,7 @@ def map_screens(parts):
         "Ads_Consent_Dailogue": "Map Notices/Ads Holder/Ads Offer",
         "Ads_Consent_Dailogue_info_text": "Map Notices/Ads Holder/Ads Offer/Message#Text",
         "Confeti": "Confetti#ParticleEffect",
+        "missionAndAchievmentDialogue": ACHIEVEMENTS_PANEL,
     }
     # Later children draw over earlier ones: the counters, then the windows, then the dialogs.
     children = [{"template": name} for name in parts] + [
@@ -577,6 +751,8 @@ def main():
         "Map Notices": notices(),
         "Energy Dialog": energy_dialog(),
         "Map Shop": shop(),
+        "Boost Dialogs": boost_dialogs(),
+        "Achievements": achievements(),
     }
     # Each part hangs straight under Map Screens, so its links resolve one level down.
     for name, node in parts.items():

@@ -246,9 +246,14 @@ def screens_instance():
     return {
         "template": SCREENS_TEMPLATE,
         "components": [{"type": "UpgradesAndLevelUI", "levelAndUpgradeManager": HUB}],
-        "children": [{"name": "Upgrade Windows", "children": [
-            {"name": "Upgrade Manager",
-             "components": [{"type": "UpgradeItemsManager", "levelAndUpgradeManager": HUB}]}]}],
+        "children": [
+            {"name": "Upgrade Windows", "children": [
+                {"name": "Upgrade Manager",
+                 "components": [{"type": "UpgradeItemsManager", "levelAndUpgradeManager": HUB}]}]},
+            {"name": "Boosters", "components": [{"type": "BoostsManager", "levelAndUpgradeManager": HUB}]},
+            {"name": "Achievements",
+             "components": [{"type": "AchievmentAndMissionManager", "levelAnUpgradeManager": HUB}]},
+        ],
     }
 
 
@@ -285,6 +290,8 @@ def map_root():
             "upgradesAndLevelUI": s + "#UpgradesAndLevelUI",
             "upgradeItemsManager": s + "/Upgrade Windows/Upgrade Manager#UpgradeItemsManager",
             "energyHandler": s + "/Energy#EnergyHandler",
+            "BoostsManager": s + "/Boosters#BoostsManager",
+            "achievementAndMissionManager": s + "/Achievements#AchievmentAndMissionManager",
         })
         selection["targetScreen"] = s + "/Target Holder/TargetScreen"
     level_refs = []

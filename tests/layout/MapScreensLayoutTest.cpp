@@ -2,8 +2,14 @@
 
 #include <filesystem>
 
+#include "data/GameConstants.h"
 #include "data/GameEconomy.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/testing/TestWorld.h"
+#include "kitchen/Shop.h"
+#include "meta/AchievmentAndMissionManager.h"
+#include "meta/Boosts.h"
+#include "meta/BoostsManager.h"
 #include "meta/EnergyHandler.h"
 #include "meta/UpgradesAndLevelUI.h"
 #include "tests/layout/LayoutFixture.h"
@@ -46,6 +52,53 @@ TEST(MapScreensLayoutTest, DialogsAndWindowsLayOutCleanly) {
   t.advance(0.6);
   checker.expectClean(t.world(), "keys notice");
   ui->clickOnCrossOfDialogues(ui->infoDialogue.get());
+  t.advance(0.6);
+
+  // The boosters open by level: the set-up reads the level when the map starts.
+  t.prefs().setInt(GameConstants::levelNumber, 17);
+  t.prefs().setInt("Good Day!", 5);
+  auto* boosts = t.component<BoostsManager>("/Map Screens/Boosters");
+  ASSERT_TRUE(boosts);
+  boosts->start();
+  ui->showTargetScreen();
+  t.advance(0.6);
+  checker.expectClean(t.world(), "target screen with boosters");
+  boosts->clickOnBoosts(&boosts->boosts[0]->gameObject(), true);
+  t.advance(0.6);
+  checker.expectClean(t.world(), "booster dialog, free unit");
+  boosts->clickOnCrossButtonOfBoost();
+  t.advance(0.6);
+  boosts->clickOnBoosts(&boosts->boosts[3]->gameObject(), false);
+  t.advance(0.6);
+  checker.expectClean(t.world(), "booster dialog, gems short");
+  boosts->clickOnCrossButtonOfBoost();
+  t.advance(0.6);
+  boosts->showInformation(boosts->boosts[2]->unlockReqString);
+  t.advance(0.6);
+  checker.expectClean(t.world(), "locked booster");
+  boosts->clickOnCrossButtn(boosts->dialogueInformation.get());
+  t.advance(0.6);
+  ui->clickOnCrossButtonOfDialogue(ui->targetScreen.get());
+  t.advance(0.6);
+
+  auto* achievements = t.component<AchievmentAndMissionManager>("/Map Screens/Achievements");
+  ASSERT_TRUE(achievements);
+  for (int tab = 0; tab < 2; ++tab) {
+    ui->clickOnAchievmentButton();
+    achievements->clickOnEnableMode(tab);
+    t.advance(0.8);
+    checker.expectClean(t.world(), "achievements tab " + std::to_string(tab + 1));
+    ui->clickOnCrossOfDialogues(ui->missionAndAchievmentDialogue.get());
+    t.advance(0.6);
+  }
+
+  ui->openShopDialogue();
+  t.advance(1.6);
+  checker.expectClean(t.world(), "shop boosters");
+  t.component<Shop>("/Map Screens/Shop Holder/Shop")->clickOnEnableMode(1);
+  t.advance(0.2);
+  checker.expectClean(t.world(), "shop gems");
+  ui->clickOnCrossOfDialogues(ui->shopDialogue.get());
   t.advance(0.6);
 
   economy.SET_GET_TOTAL_ENERGY_OF_GAME(-3);

@@ -161,14 +161,19 @@ TEST_F(AppEndToEnd, TheBotStoppedBeforeTheEndReportsTheJobUndecided) {
 
 // With no flags the game starts as a player meets it: on the level map, with the first-run
 // energy on a fresh save.
-TEST_F(AppEndToEnd, WithoutFlagsTheGameStartsOnTheLevelMap) {
-  const AppRun r = run("--script " + script("map.txt", "advance 1\ndump /Map\nprefs\n") + " " + saveFlag());
+TEST_F(AppEndToEnd, WithoutFlagsTheGameStartsOnTheSplashAndMovesOnToTheMainMenu) {
+  const AppRun r =
+      run("--script " + script("start.txt", "advance 1\ndump /Splash\nadvance 5\ndump /Menu\nprefs\n") + " " +
+          saveFlag());
   ASSERT_EQ(r.code, 0) << r.err;
   std::istringstream lines(r.out);
-  std::string map, prefs;
-  ASSERT_TRUE(std::getline(lines, map) && std::getline(lines, prefs)) << r.out;
-  EXPECT_EQ(nlohmann::json::parse(map)["name"], "Map") << map;
-  EXPECT_EQ(nlohmann::json::parse(prefs)["TotalEnergyOfTheGame"], 5) << prefs;
+  std::string splash, menu, prefs;
+  ASSERT_TRUE(std::getline(lines, splash) && std::getline(lines, menu) && std::getline(lines, prefs))
+      << r.out;
+  EXPECT_EQ(nlohmann::json::parse(splash)["name"], "Splash") << splash;
+  EXPECT_EQ(nlohmann::json::parse(menu)["name"], "Menu") << menu;
+  // The splash's run-long economy wrote the new save's first values.
+  EXPECT_EQ(nlohmann::json::parse(prefs)["LevelNumber"], 0) << prefs;
 }
 
 // Half of --level/--job fills in the first.
