@@ -352,7 +352,9 @@ void AdsManager::LoadScene() {
   _sceneSwitched = true;
   cancelInvoke("LoadScene");
   engine::logDebug("Next Scene Loaded...");
-  if (auto* scenes = world().system<engine::SceneManager>(); scenes && scenes->buildList().size() > 1) {
+  // Only from the splash: its own timer may have moved on to the main menu already.
+  if (auto* scenes = world().system<engine::SceneManager>();
+      scenes && scenes->buildList().size() > 1 && scenes->activeSceneIndex() == 0 && !scenes->pendingLoad()) {
     scenes->loadScene(1);
   }
   isSceneSwitchedForAppOpen = true;

@@ -15,6 +15,7 @@
 #include "meta/MainMenu.h"
 #include "meta/MainMenuUI.h"
 #include "meta/SplashTovel.h"
+#include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace {
@@ -68,6 +69,20 @@ TEST_F(MainMenuTest, TheSplashMovesOnToTheMenuAfterFiveSecondsOnce) {
   engine::Ref<engine::GameObject> menuObject(t.find("/Menu"));
   t.advance(6.0);
   EXPECT_TRUE(menuObject) << "the main menu was not loaded a second time";
+}
+
+TEST_F(MainMenuTest, TheAdvertCoordinatorsSwitchAfterTheTimerLeavesTheMenuAlone) {
+  ASSERT_TRUE(t.loadScene("Splash"));
+  auto* ads = AdsManager::Instance.get();
+  ASSERT_TRUE(ads);
+  ads->splashSceneSwitch = AdsManager::SplashSceneSwitcher::Enable;
+  ads->LoadMainScene();  // its switch comes at 9 s, after the splash's own at 5 s
+  t.advance(5.5);
+  ASSERT_EQ(t.scenes().activeSceneName(), "Main Menu");
+  engine::Ref<engine::GameObject> menuObject(t.find("/Menu"));
+  t.advance(5.0);
+  EXPECT_TRUE(menuObject) << "the main menu was not loaded a second time";
+  EXPECT_EQ(t.scenes().activeSceneName(), "Main Menu");
 }
 
 TEST_F(MainMenuTest, AFirstStartHasSoundAndMusicOnAndShowsPlayAfterASecond) {
