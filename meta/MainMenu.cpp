@@ -51,20 +51,23 @@ engine::Routine MainMenu::activePlayButton() {
   if (playButton) playButton->setActive(true);
 }
 
+namespace {
+engine::Routine runAfter(double seconds, std::function<void()> done) {
+  co_await engine::wait(seconds);
+  if (done) done();
+}
+}  // namespace
+
 void MainMenu::scaleTwice(engine::GameObject& dialog, float first, float second, std::function<void()> done) {
-  auto* tweens = world().system<engine::TweenSystem>();
-  if (!tweens) {
-    if (done) done();
-    return;
-  }
-  engine::Ref<MainMenu> self(this);
-  engine::Ref<engine::GameObject> target(&dialog);
-  tweens->scale(dialog, first, 0.3f).onComplete([self, target, second, done] {
-    if (!self || !target) return;
-    self->world().system<engine::TweenSystem>()->scale(*target, second, 0.3f).onComplete([self, done] {
-      if (self && done) done();
+  if (auto* tweens = world().system<engine::TweenSystem>()) {
+    engine::Ref<engine::GameObject> target(&dialog);
+    tweens->scale(dialog, first, 0.3f).onComplete([target, second] {
+      if (target) target->world().system<engine::TweenSystem>()->scale(*target, second, 0.3f);
     });
-  });
+  }
+  // The step after the animation is timed by a routine of the menu, not by the tweens: the menu's
+  // set-up clears every tween, and a tap in the menu's first frame comes before that set-up.
+  startRoutine(runAfter(0.6, std::move(done)));
 }
 
 void MainMenu::clickOnAcceptButton() {
@@ -80,7 +83,6 @@ void MainMenu::clickOnAcceptButton() {
   engine::Ref<MainMenu> self(this);
   engine::Ref<engine::GameObject> closing(dialog);
   scaleTwice(*dialog, 1.1f, 1.1f, [self, closing] {
-    if (!self) return;
     self->accepting_ = false;
     if (closing) {
       closing->setActive(false);
@@ -101,7 +103,6 @@ void MainMenu::clickOnConstactSupport() {
   engine::Ref<MainMenu> self(this);
   engine::Ref<engine::GameObject> from(settings);
   scaleTwice(*settings, 1.1f, 1.0f, [self, from] {
-    if (!self) return;
     self->toSupport_ = false;
     engine::logDebug("Activating th e Setting dailogue.. ");
     if (from) from->setActive(false);
@@ -147,16 +148,15 @@ void MainMenu::loadScene(const std::string& sceneName) {
   loading_ = true;
   if (loadingScreen) loadingScreen->setActive(true);
   tips_ = startRoutine(showTips());
-  auto* tweens = world().system<engine::TweenSystem>();
-  engine::Ref<MainMenu> self(this);
-  auto load = [self, sceneName] {
-    if (self) self->startRoutine(self->loadSceneThroughAsync(sceneName));
-  };
-  if (fillLoadingImage && tweens) {
-    tweens->fill(*fillLoadingImage, 1.0f, kLoadingFillSeconds).onComplete(load);
-  } else {
-    load();
+  if (auto* tweens = world().system<engine::TweenSystem>(); tweens && fillLoadingImage) {
+    tweens->fill(*fillLoadingImage, 1.0f, kLoadingFillSeconds);
   }
+  // The load waits for the bar by a routine of the menu, which the menu's tween reset (an Accept
+  // just before Play) cannot cancel.
+  engine::Ref<MainMenu> self(this);
+  startRoutine(runAfter(kLoadingFillSeconds, [self, sceneName] {
+    if (self) self->startRoutine(self->loadSceneThroughAsync(sceneName));
+  }));
 }
 
 engine::Routine MainMenu::showTips() {

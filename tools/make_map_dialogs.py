@@ -380,7 +380,7 @@ def boost_dialogs():
             obj("Gem", (-70, 0), (80, 80), [deco(C + "icon_gem")]),
             label("Price", "0", (50, 0), (160, 80), 52)]),
         obj("More Gems", (0, -80), (600, 80), children=[label("Need", "", (0, 0), (560, 70), 40)], active=False),
-        wide("Buy", (0, -250), "purple", "BUY", [call(me, "clickOnOkButton")]),
+        wide("Buy", (0, -250), "purple", "BUY", [call(me, "clickOnOkButton")], active=False),
         wide("Buy Gems", (0, -250), "orange", "GET GEMS", [call(me, "clickOnOkButton")], active=False),
         # Drawn last, so the first free unit's button covers the others at the same place.
         wide("Get Free", (0, -250), "green", "FREE", [call(me, "clickOnOkButton")], active=False),

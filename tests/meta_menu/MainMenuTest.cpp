@@ -188,6 +188,17 @@ TEST_F(MainMenuTest, PlayFillsTheBarForSevenSecondsThenLoadsTheMap) {
   ASSERT_TRUE(t.advanceUntil([&] { return t.scenes().activeSceneName() == "Levels Upgrades 1.1"; }, 2.0));
 }
 
+TEST_F(MainMenuTest, AcceptInTheMenusFirstFrameAndPlayRightAfterStillReachTheMap) {
+  ASSERT_TRUE(t.loadScene("Main Menu"));
+  // Before the menu's set-up has run, and Play before the Accept's own set-up clears the tweens.
+  t.component<MainMenu>("/Menu")->clickOnAcceptButton();
+  t.advance(1.1);
+  t.component<MainMenu>("/Menu")->clickOnPlayButton();
+  t.advance(0.1);
+  EXPECT_FALSE(shown("/Menu/Consent Holder"));
+  ASSERT_TRUE(t.advanceUntil([&] { return t.scenes().activeSceneName() == "Levels Upgrades 1.1"; }, 9.0));
+}
+
 TEST_F(MainMenuTest, ALoadThatFailsGivesTheMenuBack) {
   openMenu();
   accept();
