@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,10 +69,10 @@ class SupportScreen {
     open();
   }
 
+  // A scene that does not load fails the test (as an exception) before anything reads it.
   void open() {
-    ASSERT_TRUE(t.loadScene("Support"));
-    manager = t.component<EmailManager>("/Support");
-    ASSERT_NE(manager, nullptr);
+    manager = t.loadScene("Support") ? t.component<EmailManager>("/Support") : nullptr;
+    if (!manager) throw std::runtime_error("the support scene does not load with its EmailManager");
     t.advanceFrames(1);  // the screen starts: the chat is rebuilt
   }
 
