@@ -1,5 +1,22 @@
 #include "stations/table2/Table2_LobsterPlate.h"
 
+#include "data/GameConstants.h"
 #include "engine/core/ComponentRegistry.h"
+#include "stations/table2/Table2_Pasta.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table2_LobsterPlate);
+
+void Table2_LobsterPlate::onTap(const engine::TapEvent&) {
+  concreteTap(GameConstants::table2LobsterPlateToturial);
+}
+
+void Table2_LobsterPlate::upgradeItems() {
+  switchOn(GameConstants::unlockTable2LobsterPlates, GameConstants::table2LobsterPlate);
+}
+
+void Table2_LobsterPlate::scalePlate(engine::GameObject* item) {
+  moveToFront<Table2_Pasta>();
+  Table2_Plate::scalePlate(item);
+}
+
+engine::Routine Table2_LobsterPlate::serveAutoPowerUpWait() { return serveAfterASecond(); }

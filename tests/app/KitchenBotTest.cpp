@@ -26,6 +26,11 @@ class BotSample : public ::testing::TestWithParam<Sample> {
   void TearDown() override { AnalyticsManager::resetForTests(); }
 };
 
+std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
+  return "L" + std::to_string(info.param.level) + "J" + std::to_string(info.param.job) +
+         (info.param.tapDelay > 0 ? "Paced" : "FullSpeed");
+}
+
 TEST_P(BotSample, WinsTheJobOnAFreshSave) {
   const Sample& s = GetParam();
   TempDir save;
@@ -47,11 +52,6 @@ TEST_P(BotSample, WinsTheJobOnAFreshSave) {
   EXPECT_EQ(summary.job, s.job);
 }
 
-std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
-  return "L" + std::to_string(info.param.level) + "J" + std::to_string(info.param.job) +
-         (info.param.tapDelay > 0 ? "Paced" : "FullSpeed");
-}
-
 INSTANTIATE_TEST_SUITE_P(LevelsOneToTen, BotSample,
                          ::testing::Values(Sample{1, 1, 0.7, "the first tutorial, at a human pace"},
                                            Sample{3, 3, 0.0, "no burnt egg allowed"},
@@ -66,6 +66,14 @@ INSTANTIATE_TEST_SUITE_P(Restaurant3, BotSample,
                                            Sample{71, 2, 0.0,
                                                   "pies and ice creams with toppings against the clock"},
                                            Sample{90, 3, 0.7, "the last job of the game, at a human pace"}),
+                         sampleName);
+
+// Restaurant 2's kitchen: the cucumber tray, the press and the jug.
+INSTANTIATE_TEST_SUITE_P(LobsterAndOctopusKitchen, BotSample,
+                         ::testing::Values(Sample{31, 1, 1.0, "the restaurant's first tutorial, at its pace"},
+                                           Sample{35, 3, 0.0, "cucumber slices, nothing may go to the bin"},
+                                           Sample{37, 3, 0.0, "pasta joins, no burnt lobster allowed"},
+                                           Sample{50, 1, 1.0, "the last job of the restaurant, at its pace"}),
                          sampleName);
 
 TEST(BotRunner, AKitchenItDoesNotKnowIsReportedNotPlayed) {

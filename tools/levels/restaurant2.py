@@ -1,5 +1,7 @@
 """Restaurant 2 (table 2, "GP_NO" 1): octopus and lobster with salads, pasta and sauce, vegetable cups
-and juice."""
+and juice, levels 31 to 50, authored."""
+import random
+
 from . import common
 
 GP_NO = 1
@@ -22,5 +24,81 @@ INTRO = {31: ["T2_A1", "T2_B1"], 32: ["T2_D1"], 33: ["T2_A2"], 34: ["T2_B2"], 35
 common.register(INGREDIENT_PRICE, RECIPES)
 
 
+# The kitchen is assets/scenes/"Kitchen 2.json" (tools/make_kitchen_scene.py, its layout in
+# tools/kitchens/kitchen2.py). "Unlock Items" index its controller's unlockItemsbyLevel list, in this
+# order:
+UNLOCK = {"lobster": 0, "cucumber": 1, "sauce": 2, "onion": 3, "pasta": 4, "juice": 5, "cup": 6}
+# What each dish needs beyond the octopus, its stove and its plate, which are always there. Every
+# job lists every station its orders need (a save that starts at any job can play it).
+NEEDS = {
+    "T2_A1": [], "T2_A2": ["cucumber"], "T2_A3": ["cucumber", "onion"], "T2_B1": ["lobster"],
+    "T2_B2": ["lobster", "sauce"], "T2_B3": ["lobster", "sauce", "pasta"], "T2_C1": ["cup"], "T2_D1": ["juice"],
+}
+# The levels whose every job opens with the tutorial (the kitchen's unlock-item tutorial levels);
+# the first level's first job does too. Their first customers order the level's new dishes alone.
+TUTORIAL_LEVELS = {32, 33, 34, 35, 36, 37}
+# A customer takes one glass and one cup at most.
+READY = {"T2_C1", "T2_D1"}
+
+# Per level: customers of the first job (each later job one more), the largest order, the
+# customers' patience ("Customer Time"; a customer of one dish gets a third of it, of two dishes
+# half) and the share of what the orders can earn that the task asks for. Designed for one stove
+# and one plate of each kind, one glass and one cup holder (no upgrades) and set with the bot's
+# difficulty curve (tools/bot_sweep.sh --curve): every job is won by a player who taps every second.
+LEVELS = {
+    31: (5, 1, 100, 0.50), 32: (5, 1, 100, 0.52), 33: (6, 1, 100, 0.54), 34: (6, 2, 105, 0.55),
+    35: (6, 2, 105, 0.56), 36: (7, 2, 105, 0.57), 37: (7, 2, 110, 0.58), 38: (7, 2, 110, 0.59),
+    39: (8, 2, 110, 0.60), 40: (8, 2, 110, 0.61), 41: (8, 2, 115, 0.62), 42: (9, 2, 115, 0.63),
+    43: (9, 3, 115, 0.63), 44: (9, 3, 120, 0.64), 45: (10, 3, 120, 0.65), 46: (10, 3, 120, 0.66),
+    47: (10, 3, 120, 0.67), 48: (11, 3, 125, 0.68), 49: (11, 3, 125, 0.69), 50: (11, 3, 125, 0.70),
+}
+# Seconds of clock per customer on the timed jobs (the second job of every level after the first).
+SECONDS_PER_CUSTOMER = 16
+# A job whose side target is "no customer may get angry" fails on the first lost customer, so its
+# customers wait longer.
+CALM_EXTRA_PATIENCE = 40
+
+
+def pool(level):
+    return [d for l in sorted(INTRO) if l <= level for d in INTRO[l]]
+
+
+def orders_of(level, job, customers, largest):
+    r = random.Random(2000 + 10 * level + job)
+    dishes = pool(level)
+    new = INTRO.get(level, [])
+    # The level's new dishes come twice as often.
+    weights = [2 if d in new else 1 for d in dishes]
+    opens_with_tutorial = level in TUTORIAL_LEVELS or (level == FIRST and job == 1)
+    orders = []
+    for c in range(customers):
+        if c < len(new) and (opens_with_tutorial or job == 1):
+            orders.append([new[c]])
+            continue
+        k = 1 if largest == 1 else r.choice([1, 1, 2] if largest == 2 else [1, 2, 2, 3])
+        order = []
+        while len(order) < k:
+            dish = r.choices(dishes, weights)[0]
+            if dish in READY and dish in order:
+                continue
+            order.append(dish)
+        orders.append(order)
+    return orders
+
+
 def job(level, job, drawn):
-    return drawn
+    first_customers, largest, patience, share = LEVELS[level]
+    customers = first_customers + job - 1
+    orders = orders_of(level, job, customers, largest)
+    task = ["coins", "dishes", "coins" if level % 2 == 0 or level == FIRST else "thumbs"][job - 1]
+    reachable = {"coins": sum(common.value(d) for o in orders for d in o), "dishes": sum(len(o) for o in orders),
+                 "thumbs": customers}[task]
+    target = max(1, round(reachable * share))
+    if task == "coins":
+        target = max(5, round(target / 5) * 5)
+    assert 0 < target <= reachable, f"level {level} job {job}: {task} {target} of {reachable}"
+    side = 1 + level % 3 if job == 3 and level >= FIRST + 2 else 0
+    time = customers * SECONDS_PER_CUSTOMER if job == 2 and level > FIRST else 0
+    needs = sorted({UNLOCK[n] for o in orders for d in o for n in NEEDS[d]})
+    return common.record(GP_NO, task, target, time, patience + (CALM_EXTRA_PATIENCE if side == 1 else 0), side,
+                         job, needs, orders)

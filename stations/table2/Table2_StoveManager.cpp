@@ -1,0 +1,5 @@
+#include "stations/table2/Table2_StoveManager.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+PANQUETTE_REGISTER_COMPONENT(Table2_StoveManager);
