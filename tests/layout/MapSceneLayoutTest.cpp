@@ -9,14 +9,25 @@
 #include "engine/scene/SceneManager.h"
 #include "meta/EnergyHandler.h"
 #include "meta/UpgradesAndLevelUI.h"
+#include "tests/kitchen4_scene/Kitchen4Fixture.h"
 #include "tests/meta_map/MapFixture.h"
 #include "upgrades/UpgradeItemsManager.h"
 
 namespace maptest {
 namespace {
 
+// The map in a build that lacks one kitchen, for the notice that names it.
+engine::testing::TestWorld::Options withoutAKitchen() {
+  static const kitchen4::AssetsWithoutScene assets("Kitchen 2");
+  engine::testing::TestWorld::Options options;
+  options.assets = assets.path();
+  return options;
+}
+
 class MapSceneLayout : public Map {
  protected:
+  MapSceneLayout() : Map(withoutAKitchen()) {}
+
   void SetUp() override {
     Map::SetUp();
     // The wide restaurant view runs past both sides (the map moves it), and each level list's

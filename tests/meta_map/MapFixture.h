@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "data/GameConstants.h"
 #include "data/GameEconomy.h"
@@ -37,6 +38,9 @@ struct Save {
 
 class Map : public ::testing::Test {
  protected:
+  Map() = default;
+  explicit Map(engine::testing::TestWorld::Options options) : t(std::move(options)) {}
+
   void SetUp() override { AnalyticsManager::resetForTests(); }
   void TearDown() override { AnalyticsManager::resetForTests(); }
 
