@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/Plate.h"
+#include "kitchen/ReadyToServeItemHolder.h"
 #include "kitchen/Stove.h"
 #include "kitchen/Tutorial.h"
 #include "stations/table2/Table2.h"
@@ -285,6 +286,29 @@ TEST_P(Kitchen2Unlock, TheCucumberAndItsTrayOpenTogether) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherMark, Kitchen2Unlock, ::testing::Values("T2 Cucumber", "T2 Cucumber Tray"));
+
+TEST_F(Kitchen2Stations, TheStoredCountsOfOneOpenTheSecondUnitOfEachKind) {
+  ASSERT_TRUE(openKitchen({{C::unlockTable2OctopusStoves, 1},
+                           {C::unlockTable2LobsterStoves, 1},
+                           {C::unlockTable2OctopusPlates, 1},
+                           {C::unlockTable2LobsterPlates, 1},
+                           {C::upgradeTable2Jug, 1},
+                           {C::upgradeTable2VegiCupMaker, 1}}));
+  for (const char* kind : {"Octopus", "Lobster"}) {
+    SCOPED_TRACE(kind);
+    EXPECT_FALSE(at<Stove>(stove(kind, 2)).isLocked);
+    EXPECT_TRUE(at<Stove>(stove(kind, 3)).isLocked);
+    EXPECT_FALSE(at<Plate>(plate(kind, 2)).isLocked);
+    EXPECT_TRUE(at<Plate>(plate(kind, 3)).isLocked);
+  }
+  EXPECT_TRUE(t.find(glass(2))->activeInHierarchy());
+  EXPECT_FALSE(t.find(kJuice + "/T2 Glass Holder 3")->activeSelf());
+  EXPECT_FALSE(at<ReadyToServeItemHolder>(cupHolder(2)).isLocked);
+  EXPECT_TRUE(at<ReadyToServeItemHolder>(cupHolder(3)).isLocked);
+  // Only the lobster stove shows its pot once open.
+  EXPECT_TRUE(t.find(stove("Lobster", 2) + "/Pan")->activeSelf());
+  EXPECT_FALSE(t.find(stove("Lobster", 3) + "/Pan")->activeSelf());
+}
 
 TEST_F(Kitchen2Stations, AStoredLevelPastThePicturesShowsTheLastOne) {
   ASSERT_TRUE(openKitchen({{C::upgradeTable2Lobster, 5}, {C::upgradeTable2SaladOnion, 9}}));
