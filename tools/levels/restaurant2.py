@@ -56,7 +56,10 @@ LEVELS = {
 SECONDS_PER_CUSTOMER = 16
 # A job whose side target is "no customer may get angry" fails on the first lost customer, so its
 # customers wait longer.
-CALM_EXTRA_PATIENCE = 40
+CALM_EXTRA_PATIENCE = 90
+# A customer served late leaves without his thumbs-up: a thumbs-up task asks for this much less of
+# what the job could give than the other tasks do.
+THUMBS_SHARE_LESS = 0.2
 
 
 def pool(level):
@@ -93,7 +96,7 @@ def job(level, job, drawn):
     task = ["coins", "dishes", "coins" if level % 2 == 0 or level == FIRST else "thumbs"][job - 1]
     reachable = {"coins": sum(common.value(d) for o in orders for d in o), "dishes": sum(len(o) for o in orders),
                  "thumbs": customers}[task]
-    target = max(1, round(reachable * share))
+    target = max(1, round(reachable * (share - (THUMBS_SHARE_LESS if task == "thumbs" else 0))))
     if task == "coins":
         target = max(5, round(target / 5) * 5)
     assert 0 < target <= reachable, f"level {level} job {job}: {task} {target} of {reachable}"
