@@ -4,7 +4,9 @@ which moves on to the main menu after 5 s, and the main menu (build index 1) wit
 loading panel, privacy consent, the fold-out settings row (sound, music, rate, more apps, privacy,
 help), the help and contact-support dialogs and the exit dialog of the back key.
 
-Standard library only; run it and commit the output (never edit the JSON by hand). Portrait design
+Standard library only; run it and commit the output (never edit the JSON by hand);
+`tools/make_menu_scenes.py --check` writes nothing and exits 1 naming each scene that differs (the
+scenes copy "Boot", so a change there needs a run of this tool too). Portrait design
 units: 1080 x 1920, origin at the centre, y up.
 
 Both scenes carry the run-long services of the scene "Boot" (economy, dish catalogue, sound,
@@ -162,13 +164,32 @@ def main_menu():
     return {"name": "Main Menu", "objects": boot_objects() + [root]}
 
 
-def write(name, data):
-    path = os.path.join(SCENES, name + ".json")
-    with open(path, "w") as f:
-        f.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
-    print(os.path.relpath(path), os.path.getsize(path), "bytes")
+def text_of(data):
+    return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
+
+
+def main(argv):
+    check = "--check" in argv
+    stale = []
+    for data in (splash(), main_menu()):
+        path = os.path.join(SCENES, data["name"] + ".json")
+        text = text_of(data)
+        if check:
+            try:
+                with open(path, encoding="utf-8") as f:
+                    same = f.read() == text
+            except OSError:
+                same = False
+            if not same:
+                stale.append(os.path.relpath(path, os.path.join(SCENES, "..", "..")))
+            continue
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        print(os.path.relpath(path), len(text.encode("utf-8")), "bytes")
+    for shown in stale:
+        print("differs from the tool's output: %s" % shown)
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":
-    write("Splash", splash())
-    write("Main Menu", main_menu())
+    sys.exit(main(sys.argv[1:]))

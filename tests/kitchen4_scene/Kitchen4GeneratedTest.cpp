@@ -3,10 +3,7 @@
 // the kitchen shipped with is still where saves, links and code look for it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,40 +15,20 @@
 #include "engine/scene/SceneErrors.h"
 #include "engine/scene/TemplateExpander.h"
 #include "tests/kitchen4_scene/Kitchen4Fixture.h"
+#include "tests/support/ShellCommand.h"
 
 namespace kitchen4 {
 namespace {
 
 const std::filesystem::path kSource = PANQUETTE_SOURCE_DIR;
 
-struct CommandResult {
-  int exitCode = -1;
-  std::string output;
-};
-
-// A command of the checkout's own, its output (both streams) and exit code.
-CommandResult run(const std::string& command) {
-  CommandResult result;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 512> buffer{};
-  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) result.output += buffer.data();
-  const int status = ::pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-// The checkout's path inside single quotes for the shell.
-std::string quoted(const std::filesystem::path& path) {
-  std::string out = "'";
-  for (const char c : path.string()) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
+using test_support::CommandResult;
 
 TEST(Kitchen4Generated, CommittedScenesAndTemplatesAreWhatTheToolWrites) {
-  if (run("python3 -c pass").exitCode != 0) GTEST_SKIP() << "no python3 to run the scene tool";
-  const CommandResult check =
-      run("python3 " + quoted(kSource / "tools" / "make_kitchen_scene.py") + " --check");
+  if (test_support::runCommand("python3 -c pass").exitCode != 0)
+    GTEST_SKIP() << "no python3 to run the scene tool";
+  const CommandResult check = test_support::runCommand(
+      "python3 " + test_support::shellQuoted(kSource / "tools" / "make_kitchen_scene.py") + " --check");
   EXPECT_EQ(check.exitCode, 0) << "regenerate with tools/make_kitchen_scene.py and commit:\n" << check.output;
 }
 
