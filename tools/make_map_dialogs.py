@@ -352,7 +352,7 @@ def target_screen():
     screen = panel("TargetScreen", (900, 1240), "TARGET", stars + keys + [
         label("Heading", "LEVEL 1 - 1", (0, 480), (600, 70), 44),
         obj("Bar Frame", (0, 190), (560, 50), [deco(C + "hud_target_bar_frame")], [
-            obj("Bar", (0, 0), (540, 36), [deco(C + "hud_target_bar_fill", fillMethod=0, fillAmount=0)])]),
+            obj("Bar", (0, 0), (540, 36), [deco(C + "hud_target_bar_fill", fillMethod=1, fillAmount=0)])]),
         obj("Goal Icon", (-200, 80), (110, 110), [deco(C + "icon_coin")]),
         label("Goal Figure", "0", (-60, 80), (200, 90), 64),
         obj("Clock", (120, 80), (90, 90), [deco(C + "icon_clock")]),
@@ -441,7 +441,7 @@ def achievement_row(name, description, total, gems, coins, index):
         label("Name", name, (-150, 46), (540, 50), 32),
         label("Description", description, (-150, 4), (540, 40), 26),
         obj("Bar Frame", (-150, -46), (420, 40), [deco(MENU + "achievement_bar_frame")], [
-            obj("Fill", (0, 0), (400, 24), [deco(MENU + "achievement_bar_fill", fillMethod=0, fillAmount=0)]),
+            obj("Fill", (0, 0), (400, 24), [deco(MENU + "achievement_bar_fill", fillMethod=1, fillAmount=0)]),
             label("Status", "0/%d" % total, (0, 0), (300, 34), 26)]),
         obj("Gems", (250, 46), (160, 50), children=[
             obj("Icon", (-50, 0), (44, 44), [deco(C + "icon_gem")]), label("Figure", str(gems), (24, 0), (90, 44), 32)]),
