@@ -76,8 +76,7 @@ const Restaurant1Play::Recipe* Restaurant1Play::recipe(const std::string& dish, 
 }
 
 std::optional<Tap> Restaurant1Play::next(const KitchenView& view, engine::World& world, double now) {
-  if (auto tap = serve(view, world, now)) return tap;
-  if (auto tap = plateCooked(view, world, now)) return tap;
+  if (auto tap = serve(view, world, now, /*plates=*/false)) return tap;
 
   // The open orders of plate dishes, most urgent first.
   std::vector<const KitchenView::Order*> plateOrders;
@@ -89,6 +88,8 @@ std::optional<Tap> Restaurant1Play::next(const KitchenView& view, engine::World&
                    [](const auto* a, const auto* b) { return a->patience < b->patience; });
   const std::vector<Build> builds = match(view, plateOrders);
 
+  if (auto tap = servePlates(view, world, now, builds)) return tap;
+  if (auto tap = plateCooked(view, world, now)) return tap;
   if (auto tap = dress(view, world, now, builds)) return tap;
   if (auto tap = cutCake(view, world, now)) return tap;
 
@@ -119,6 +120,27 @@ std::optional<Tap> Restaurant1Play::plateCooked(const KitchenView& view, engine:
     });
     if (!free) continue;
     if (auto tap = aim(world, s.item, "cooked " + item->nameOfItem + " to a plate", now)) return tap;
+  }
+  return std::nullopt;
+}
+
+std::optional<Tap> Restaurant1Play::servePlates(const KitchenView& view, engine::World& world, double now,
+                                                const std::vector<Build>& builds) {
+  // A plate goes to the order it is being dressed for once it is that dish: a plate dressed for a
+  // more urgent order is not handed to a lesser one it happens to match on the way.
+  for (const Build& b : builds) {
+    if (b.plate->dish != b.order->dish) continue;
+    if (auto tap = aim(world, b.plate->object, "serve " + b.plate->dish, now)) return tap;
+  }
+  // A plate no order is built on goes to any order it matches that no plate is built for.
+  for (const auto& p : view.plates) {
+    if (!p.hasMain || !p.atRest) continue;
+    if (std::any_of(builds.begin(), builds.end(), [&](const Build& b) { return b.plate == &p; })) continue;
+    for (const auto& o : view.orders) {
+      if (o.dish != p.dish) continue;
+      if (std::any_of(builds.begin(), builds.end(), [&](const Build& b) { return b.order == &o; })) continue;
+      if (auto tap = aim(world, p.object, "serve " + p.dish, now)) return tap;
+    }
   }
   return std::nullopt;
 }

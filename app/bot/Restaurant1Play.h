@@ -36,6 +36,8 @@ class Restaurant1Play : public RestaurantPlay {
   std::vector<Build> match(const KitchenView& view,
                            const std::vector<const KitchenView::Order*>& plateOrders);
 
+  std::optional<Tap> servePlates(const KitchenView& view, engine::World& world, double now,
+                                 const std::vector<Build>& builds);
   std::optional<Tap> plateCooked(const KitchenView& view, engine::World& world, double now);
   std::optional<Tap> dress(const KitchenView& view, engine::World& world, double now,
                            const std::vector<Build>& builds);

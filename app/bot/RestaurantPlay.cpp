@@ -78,7 +78,8 @@ void RestaurantPlay::tapped(const Tap& tap, const KitchenView& before, double no
   std::erase_if(lastTap_, [&](const Remembered& r) { return !r.object || now - r.time > kServeCooldown; });
 }
 
-std::optional<Tap> RestaurantPlay::serve(const KitchenView& view, engine::World& world, double now) const {
+std::optional<Tap> RestaurantPlay::serve(const KitchenView& view, engine::World& world, double now,
+                                         bool plates) const {
   std::vector<const KitchenView::Order*> byUrgency;
   for (const auto& o : view.orders) byUrgency.push_back(&o);
   std::stable_sort(byUrgency.begin(), byUrgency.end(),
@@ -89,7 +90,7 @@ std::optional<Tap> RestaurantPlay::serve(const KitchenView& view, engine::World&
       if (auto tap = aim(world, d.object, "serve " + d.dish, now)) return tap;
     }
     for (const auto& p : view.plates) {
-      if (!p.hasMain || !p.atRest || p.dish != o->dish) continue;
+      if (!plates || !p.hasMain || !p.atRest || p.dish != o->dish) continue;
       if (auto tap = aim(world, p.object, "serve " + p.dish, now)) return tap;
     }
   }

@@ -61,8 +61,10 @@ class RestaurantPlay {
   // A tap on `target` through the hit test, unless it was served from a moment ago.
   std::optional<Tap> aim(engine::World& world, engine::GameObject* target, std::string what, double now,
                          bool doubleTap = false) const;
-  // Serves the most urgent order a ready dish or a finished plate matches.
-  std::optional<Tap> serve(const KitchenView& view, engine::World& world, double now) const;
+  // Serves the most urgent order a ready dish or (unless `plates` is false) a finished plate
+  // matches.
+  std::optional<Tap> serve(const KitchenView& view, engine::World& world, double now,
+                           bool plates = true) const;
 
   // The side-target numbers of "nothing thrown away" and "nothing burnt".
   static int binSideTarget();

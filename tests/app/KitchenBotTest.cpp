@@ -1,5 +1,5 @@
 // The bot plays shipped jobs through the tap queue alone, at full speed and at a human pace. The
-// full sweep of levels 1 to 10 is tools/bot_sweep.sh; this is its sample.
+// full sweep of levels 1 to 30 is tools/bot_sweep.sh; this is its sample.
 #include <gtest/gtest.h>
 
 #include "app/GameApp.h"
@@ -58,6 +58,14 @@ INSTANTIATE_TEST_SUITE_P(LevelsOneToTen, BotSample,
                                            Sample{5, 1, 0.7, "coffee joins the eggs"},
                                            Sample{7, 3, 0.0, "nothing may go to the bin"},
                                            Sample{10, 1, 0.7, "the longest dishes job, at a human pace"}),
+                         sampleName);
+
+// Restaurant 1's kitchen: steak and tikka with their salads and sauces, juice and cake.
+INSTANTIATE_TEST_SUITE_P(Restaurant1, BotSample,
+                         ::testing::Values(Sample{11, 1, 0.7, "the steak and tikka tutorial"},
+                                           Sample{16, 1, 0.0, "the cake maker waits for its tap"},
+                                           Sample{21, 3, 1.2, "no angry customer, at the restaurant's pace"},
+                                           Sample{30, 2, 0.7, "the last restaurant-1 job on the clock"}),
                          sampleName);
 
 // Restaurant 3's kitchen: the soup line with its steamer, the ovens and their toppings.

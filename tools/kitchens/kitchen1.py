@@ -89,7 +89,7 @@ LAYOUT = {
         "seats_x": [-405, -135, 135, 405],
         "bodies": [(1, True), (2, False), (3, True), (4, False), (5, True), (6, False)],
     },
-    "dustbin": {"position": (462, -800), "sprite": T4 + "dustbin", "lid": T4 + "dustbin_lid_closed"},
+    "dustbin": {"position": (455, -800), "sprite": T4 + "dustbin", "lid": T4 + "dustbin_lid_closed"},
     "tutorial": {
         "type": "Tutorial",
         "targets": TUTORIAL_TARGETS,
