@@ -1,8 +1,9 @@
-// Frames of the shipped restaurant-4 kitchen while the headless runner's bot plays a job through
-// the engine's tap queue, as `panquette --headless --level 7 --job 3 --bot` does (no delay between
-// taps). The kitchen opens the way the tests open it: the run-long services, the job selected on
-// the economy, the restaurant's pictures, then the scene "Kitchen 4". A job that ends is opened
-// again, outside the measurement.
+// Frames of a shipped kitchen while the headless runner's bot plays a job through the engine's tap
+// queue, as `panquette --headless --level 7 --job 3 --bot` does (no delay between taps); the
+// benchmark's argument is the level: 7 plays restaurant 4's "Kitchen 4", 27 restaurant 1's
+// "Kitchen 1". The kitchen opens the way the tests open it: the run-long services, the job
+// selected on the economy, the restaurant's pictures, then the level's kitchen scene of the build
+// list. A job that ends is opened again, outside the measurement.
 //
 // BM_Kitchen4Tick times World::tick alone (goal: under 5 microseconds); BM_Kitchen4BotFrame times
 // a whole frame, the bot's look and choice included. Both count heap allocations per frame:
@@ -29,6 +30,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/SpriteCatalog.h"
@@ -37,8 +39,9 @@
 
 namespace {
 
-constexpr int kLevel = 7;
 constexpr int kJob = 3;
+// The kitchen's scenes start at this build index, in restaurant ("GP_NO") order.
+constexpr int kFirstKitchenIndex = 3;
 constexpr float kFrame = 1.0f / 60.0f;
 // The bot's second tap of a double tap follows the first as a finger's does.
 constexpr double kDoubleTapGap = 0.15;
@@ -82,8 +85,9 @@ class KitchenRun {
     t_.prefs().setInt(GameConstants::totalEnergy, 5);
     economy->initializeData(level, job);
     ProductsGame::instance->loadTableStuff(economy->gpNumber);
-    if (!t_.loadScene("Kitchen 4")) {
-      error = "the scene \"Kitchen 4\" did not load";
+    const auto scene = t_.scenes().buildList().nameAt(economy->gpNumber + kFirstKitchenIndex);
+    if (!scene || !t_.loadScene(*scene)) {
+      error = "the kitchen of level " + std::to_string(level) + " did not load";
       return false;
     }
     table_ = engine::Ref<Table>(app::bot::KitchenView::findTable(world));
@@ -185,7 +189,7 @@ class Session {
   bool open(benchmark::State& state) {
     run_ = std::make_unique<KitchenRun>();
     std::string error;
-    if (run_->open(kLevel, kJob, error)) return true;
+    if (run_->open(static_cast<int>(state.range(0)), kJob, error)) return true;
     run_.reset();
     state.SkipWithError(error.c_str());
     return false;
@@ -219,7 +223,7 @@ void BM_Kitchen4Tick(benchmark::State& state) {
   }
   session.report(state, frames, tickAllocations);
 }
-BENCHMARK(BM_Kitchen4Tick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Kitchen4Tick)->Arg(7)->Arg(27)->ArgName("level")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_Kitchen4BotFrame(benchmark::State& state) {
   Session session;
@@ -234,7 +238,7 @@ void BM_Kitchen4BotFrame(benchmark::State& state) {
   }
   session.report(state, frames, tickAllocations);
 }
-BENCHMARK(BM_Kitchen4BotFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Kitchen4BotFrame)->Arg(7)->Arg(27)->ArgName("level")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
