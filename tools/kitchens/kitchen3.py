@@ -96,7 +96,7 @@ LAYOUT = {
         "bodies": [(1, True), (2, False), (3, True), (4, False), (5, True), (6, False)],
     },
     # Beside the ovens, clear of the shelf.
-    "dustbin": {"position": (470, -500), "sprite": T4 + "dustbin", "lid": T4 + "dustbin_lid_closed"},
+    "dustbin": {"position": (445, -500), "sprite": T4 + "dustbin", "lid": T4 + "dustbin_lid_closed"},
     "tutorial": {
         "type": "Tutorial",
         "targets": TUTORIAL_TARGETS,
@@ -162,7 +162,7 @@ MACHINE_Y = -505
 HOLDER_Y = -655
 HOLDER_STEP = 90
 
-SHELF_ROWS = [-790, -895]
+SHELF_ROWS = [-770, -870]
 SHELF_X = [-450, -270, -90, 90, 270, 450]
 SHELF_SCALE = 0.6
 BOWL_SIZE = (180, 150)
@@ -456,7 +456,7 @@ def kitchen():
         pie_corner(),
         ice_cream_corner(),
         juice_corner(),
-        obj("Shelf", children=[obj("Board %d" % (r + 1), (0, y - 55), (1080, 60), [deco(T3 + "kitchen_shelf")])
+        obj("Shelf", children=[obj("Board %d" % (r + 1), (0, y - 48), (1080, 60), [deco(T3 + "kitchen_shelf")])
                                for r, y in enumerate(SHELF_ROWS)]
             + [shelf_item(i) for i in range(len(SHELF_ITEMS))]),
         shared.dustbin(LAYOUT),
