@@ -96,12 +96,10 @@ bool SimulatedAdNetwork::applySettings(const std::string& text, std::string& err
       }
       continue;
     }
-    const auto* format = [&]() -> const Format* {
-      for (const auto& entry : kFormats) {
-        if (key == entry.first) return &entry.second;
-      }
-      return nullptr;
-    }();
+    const Format* format = nullptr;
+    for (const auto& entry : kFormats) {
+      if (key == entry.first) format = &entry.second;
+    }
     if (!format || !value.is_object()) {
       error = "unknown entry \"" + key + "\"";
       return false;
