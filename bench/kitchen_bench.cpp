@@ -1,7 +1,7 @@
 // Frames of a shipped kitchen while the headless runner's bot plays a job through the engine's tap
 // queue, as `panquette --headless --level 7 --job 3 --bot` does (no delay between taps); the
 // benchmark's argument is the level: 7 plays restaurant 4's "Kitchen 4", 27 restaurant 1's
-// "Kitchen 1". The kitchen opens the way the tests open it: the run-long services, the job
+// "Kitchen 1", 75 restaurant 3's "Kitchen 3". The kitchen opens the way the tests open it: the run-long services, the job
 // selected on the economy, the restaurant's pictures, then the level's kitchen scene of the build
 // list. A job that ends is opened again, outside the measurement.
 //
@@ -223,7 +223,7 @@ void BM_Kitchen4Tick(benchmark::State& state) {
   }
   session.report(state, frames, tickAllocations);
 }
-BENCHMARK(BM_Kitchen4Tick)->Arg(7)->Arg(27)->ArgName("level")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Kitchen4Tick)->Arg(7)->Arg(27)->Arg(75)->ArgName("level")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_Kitchen4BotFrame(benchmark::State& state) {
   Session session;
@@ -238,7 +238,7 @@ void BM_Kitchen4BotFrame(benchmark::State& state) {
   }
   session.report(state, frames, tickAllocations);
 }
-BENCHMARK(BM_Kitchen4BotFrame)->Arg(7)->Arg(27)->ArgName("level")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Kitchen4BotFrame)->Arg(7)->Arg(27)->Arg(75)->ArgName("level")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
