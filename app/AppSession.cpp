@@ -1,6 +1,7 @@
 #include "app/AppSession.h"
 
 #include <csignal>
+#include <cstdint>
 #include <iostream>
 #include <system_error>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "app/KitchenLauncher.h"
 #include "app/SaveFolder.h"
 #include "app/ScriptRunner.h"
+#include "engine/scene/SceneFileCache.h"
 #include "engine/services/AppLifecycle.h"
 #include "engine/services/FramePacer.h"
 #include "engine/services/TextResources.h"
@@ -64,6 +66,7 @@ std::optional<AppSession> AppSession::prepare(std::string program, const AppOpti
       return std::nullopt;
     }
     session.config_.dataDir = session.throwawaySave_->path();
+    session.config_.throwawaySave = true;
   } else {
     const auto choice = SaveFolder::choose(options.dataDir);
     if (!choice.ok()) {
@@ -126,6 +129,55 @@ int AppSession::runHeadless(GameApp& game, const AppOptions& options) const {
     return code;
   }
   return runFrames(game, options.frames);
+}
+
+int AppSession::playBotJobs(const AppOptions& options) const {
+  const auto scenes = std::make_shared<engine::SceneFileCache>();
+  const int lastLevel = options.lastLevel.value_or(*options.level);
+  const int lastJob = options.lastJob.value_or(*options.job);
+  int startFailure = 0;
+  bool lost = false;
+  // Without --seed every job draws a seed of its own, as a process of its own would.
+  const std::uint64_t firstSeed = options.seed.value_or(0);
+  const std::uint64_t lastSeed = options.lastSeed.value_or(firstSeed);
+  for (std::uint64_t s = firstSeed;; ++s) {
+    const std::optional<std::uint64_t> seed = options.seed ? std::optional(s) : std::nullopt;
+    for (int level = *options.level; level <= lastLevel; ++level) {
+      for (int job = *options.job; job <= lastJob; ++job) {
+        GameApp::Config config;
+        config.assets = config_.assets;
+        config.clock = config_.clock;
+        config.seed = seed;
+        config.sceneCache = scenes;
+        // A throwaway save keeps nothing in its folder, so every job starts on a fresh one.
+        config.dataDir = saveFolder_;
+        config.throwawaySave = config_.throwawaySave;
+        GameApp game(std::move(config));
+        std::string error;
+        const auto outcome = KitchenLauncher::start(game, level, job, error);
+        if (outcome != KitchenLauncher::Outcome::Started) {
+          // The line the job would have had as a process of its own that could not start.
+          const int code = fail(outcome == KitchenLauncher::Outcome::NotInThisBuild ? 2 : 1, error);
+          if (startFailure == 0) startFailure = code;
+          std::cout << nlohmann::ordered_json{{"level", level},
+                                              {"job", job},
+                                              {"result", "exit " + std::to_string(code)},
+                                              {"bot_delay", options.botDelay.value_or(0.0)},
+                                              {"seed", game.seed()}}
+                           .dump()
+                    << std::endl;
+          continue;
+        }
+        const auto summary =
+            bot::BotRunner::playHeadless(game, level, job, botOptions(options), options.frames);
+        printSummary(summary);
+        lost = lost || !summary.won();
+      }
+    }
+    if (s == lastSeed) break;
+  }
+  if (startFailure != 0) return startFailure;
+  return lost ? 3 : 0;
 }
 
 bot::BotRunner::Options AppSession::botOptions(const AppOptions& options) {

@@ -38,6 +38,11 @@ class AppSession {
   // script, N frames, or real time until SIGINT or SIGTERM. The process's exit code.
   int runHeadless(GameApp& game, const AppOptions& options) const;
 
+  // The bot over ranges of levels, jobs and seeds (AppOptions::botJobs), in this process: each job
+  // in a game of its own on a fresh save (or on the one --data-dir names, in turn), the scene
+  // files read once for all. One JSON line per job as it ends; the process's exit code.
+  int playBotJobs(const AppOptions& options) const;
+
   // The bot's and the campaign's options from the flags.
   static bot::BotRunner::Options botOptions(const AppOptions& options);
   static CampaignRunner::Options campaignOptions(const AppOptions& options);

@@ -28,12 +28,13 @@ std::optional<T> integer(const std::string& text, T low, T high) {
   return value;
 }
 
-// "FIRST-LAST", two levels in order.
-std::optional<std::pair<int, int>> levelRange(const std::string& text, int levels) {
+// "FIRST-LAST", two values in order.
+template <class T>
+std::optional<std::pair<T, T>> range(const std::string& text, T low, T high) {
   const auto dash = text.find('-');
   if (dash == std::string::npos) return std::nullopt;
-  const auto first = integer<int>(text.substr(0, dash), 1, levels);
-  const auto last = integer<int>(text.substr(dash + 1), 1, levels);
+  const auto first = integer<T>(text.substr(0, dash), low, high);
+  const auto last = integer<T>(text.substr(dash + 1), low, high);
   if (!first || !last || *first > *last) return std::nullopt;
   return std::pair{*first, *last};
 }
@@ -88,6 +89,12 @@ build), or in the kitchen of the job that --level and --job name.
                       won, why it stopped). FIRST must be the save's next level (1 on a
                       fresh save). It stops early, with exit code 0, where the map says
                       a kitchen is not in this build yet
+  --level, --job and --seed take a range FIRST-LAST with --headless --bot: one
+                      process plays every job of the ranges (seeds outermost, then levels,
+                      then jobs), each on a fresh save unless --data-dir gives one save
+                      for all in turn, and prints each job's line as it ends. A job whose
+                      kitchen cannot start prints its line with the result "exit N" (N
+                      the exit code it would have had alone) and the next job plays
   --bot-delay SECONDS the least time between two of the bot's taps (0 to 60,
                       default 0: as fast as the frames go; 0.7 is a human pace)
   --clock WHEN        set the wall clock that energy and notifications run on: an offset
@@ -102,7 +109,9 @@ The window can be resized; its size is remembered in the save's folder (window.j
 Exit codes: 0 done (with --bot: the job was won; with --campaign: every level up to LAST
 that this build holds was completed), 1 the game could not run, 2 a bad flag, a bad script,
 a save folder that cannot be used or a level not in this build, 3 the bot lost the job (or
-it was still undecided when it stopped; with --campaign: the run stopped short).
+it was still undecided when it stopped; with --campaign: the run stopped short). Over a
+range of jobs: 0 every job won, else the code of the first job that could not start (1 or
+2), else 3.
 )";
 }
 
@@ -132,19 +141,33 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
       return slot.has_value();
     };
   };
+  // A number, or a range FIRST-LAST whose last goes to `last`.
+  auto numbers = [](auto& slot, auto& last, auto low, auto high) {
+    return [&slot, &last, low, high](const std::string& v) {
+      if (v.find('-') == std::string::npos) {
+        slot = integer<decltype(low)>(v, low, high);
+        return slot.has_value();
+      }
+      const auto both = range<decltype(low)>(v, low, high);
+      if (!both) return false;
+      slot = both->first;
+      last = both->second;
+      return true;
+    };
+  };
   // Flags that take a value, and what to do with it (false: the value is bad).
   const std::map<std::string, std::function<bool(const std::string&)>> valued{
       {"--data-dir", text(o.dataDir)},
       {"--scene", text(o.scene)},
-      {"--seed", number(o.seed, std::uint64_t{0}, UINT64_MAX)},
+      {"--seed", numbers(o.seed, o.lastSeed, std::uint64_t{0}, UINT64_MAX)},
       {"--screenshot", text(o.screenshot)},
       {"--frames", number(o.frames, 1, kMaxFrames)},
       {"--script", text(o.script)},
-      {"--level", number(o.level, 1, kLevels)},
-      {"--job", number(o.job, 1, kJobs)},
+      {"--level", numbers(o.level, o.lastLevel, 1, kLevels)},
+      {"--job", numbers(o.job, o.lastJob, 1, kJobs)},
       {"--campaign",
        [&o](const std::string& v) {
-         o.campaign = levelRange(v, kLevels);
+         o.campaign = range(v, 1, kLevels);
          return o.campaign.has_value();
        }},
       {"--clock",
@@ -238,6 +261,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     result.error = "--bot and --script both play the game; give one";
   } else if (o.botDelay && !o.bot) {
     result.error = "--bot-delay goes with --bot";
+  } else if (o.botJobs() && !(o.bot && o.headless)) {
+    result.error = "a range of levels, jobs or seeds is for the bot without a window (--headless --bot)";
   }
   return result;
 }

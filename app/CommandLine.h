@@ -26,6 +26,12 @@ struct AppOptions {
   // Either given alone means the other's first: --job 2 is level 1 job 2, --level 5 is job 1.
   std::optional<int> level;
   std::optional<int> job;
+  // With --bot headless, --level, --job and --seed may each be a range FIRST-LAST: level, job and
+  // seed then hold the first, these the last, and one process plays every job of the ranges.
+  std::optional<int> lastLevel;
+  std::optional<int> lastJob;
+  std::optional<std::uint64_t> lastSeed;
+  bool botJobs() const { return lastLevel || lastJob || lastSeed; }
   // The bot plays the job (see KitchenBot); botDelay is the least time between its taps.
   bool bot = false;
   std::optional<double> botDelay;

@@ -10,6 +10,7 @@
 #include "app/SaveFolder.h"
 #include "engine/base/Log.h"
 #include "engine/core/StateDump.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AppLifecycle.h"
@@ -72,9 +73,13 @@ GameApp::GameApp(Config config)
                 : (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()),
       world_(std::make_unique<World>()) {
   World& w = *world_;
-  auto store = SqlitePreferenceStore::open(dataFolder_ / "prefs.db");
-  saveReadOnly_ = store->readOnly();
-  w.setService<PreferenceStore>(std::move(store));
+  if (config.throwawaySave) {
+    w.setService<PreferenceStore>(std::make_unique<MemoryPreferenceStore>());
+  } else {
+    auto store = SqlitePreferenceStore::open(dataFolder_ / "prefs.db");
+    saveReadOnly_ = store->readOnly();
+    w.setService<PreferenceStore>(std::move(store));
+  }
   w.setService<AudioBackend>(config.audio ? std::move(config.audio) : std::make_unique<SilentAudioBackend>());
   w.setService<WallClock>(wallClock(config.clock));
   w.setService<Random>(std::make_unique<Random>(seed_));
@@ -86,8 +91,8 @@ GameApp::GameApp(Config config)
   w.setService<DataFolder>(std::make_unique<DataFolder>(dataFolder_));
   w.setService<SpriteCatalog>(std::make_unique<SpriteCatalog>(assets_));
   // Analytics events of this desktop build are lines of a file in the save's folder, unless that
-  // folder cannot take them.
-  if (saveReadOnly_) {
+  // folder cannot take them or the save is thrown away.
+  if (saveReadOnly_ || config.throwawaySave) {
     w.setService<AnalyticsService>(std::make_unique<DroppedAnalyticsService>());
   } else if (auto analytics = LocalAnalyticsService::inDataFolder(*w.service<DataFolder>())) {
     w.setService<AnalyticsService>(std::make_unique<LocalAnalyticsService>(std::move(*analytics)));
@@ -101,7 +106,7 @@ GameApp::GameApp(Config config)
       std::make_unique<SupportMailOutbox>(std::make_shared<SmtpSupportMailer>(SupportMailSettings::load())));
   w.addSystem(std::make_unique<InputSystem>());
   w.addSystem(std::make_unique<TweenSystem>(w));
-  w.addSystem(std::make_unique<SceneManager>(assets_ / "scenes"));
+  w.addSystem(std::make_unique<SceneManager>(assets_ / "scenes", std::move(config.sceneCache)));
   logDebug("assets ", assets_.string(), ", save in ", dataFolder_.string(), ", seed ", seed_);
 }
 

@@ -14,8 +14,9 @@
 #include "engine/services/ShiftedClock.h"
 
 namespace engine {
+class SceneFileCache;
 class SceneManager;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -32,6 +33,11 @@ class GameApp {
     // The save's folder, used as given (a folder that cannot be used leaves the preferences in
     // memory, with an error line); empty: SaveFolder::choose. Never another folder.
     std::optional<std::filesystem::path> dataDir;
+    // A save no one reads again (the bot's own): the preferences live in memory and analytics
+    // events are dropped, so nothing is written to the folder.
+    bool throwawaySave = false;
+    // Scene files already read, shared by the games of one process; null: a cache of this game's.
+    std::shared_ptr<engine::SceneFileCache> sceneCache;
     std::optional<std::uint64_t> seed;            // empty: a fresh seed each run
     std::filesystem::path assets;                 // empty: TextResources::defaultAssetsRoot()
     std::unique_ptr<engine::AudioBackend> audio;  // null: silent

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   int code = 0;
   auto session = app::AppSession::prepare("panquette-headless", options, code);
   if (!session) return code;
+  if (options.botJobs()) return session->playBotJobs(options);
   app::GameApp game(session->takeConfig());
   if (const int failed = session->startGame(game, options); failed != 0) return failed;
   return session->runHeadless(game, options);

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
   int code = 0;
   auto session = app::AppSession::prepare("panquette", options, code);
   if (!session) return code;
+  if (options.botJobs()) return session->playBotJobs(options);
   app::GameApp::Config config = session->takeConfig();
   const auto& saveFolder = session->saveFolder();
 

@@ -20,7 +20,8 @@
 #              51-90 0.7 s); exits 1 when one does not
 # --ladder     the curve's delays, fastest first (default 0.5 to 3 in steps of 0.25)
 # --need       wins a step needs (default: every seed but one)
-# --parallel   runs at once for the curve (default 8)
+# --parallel   processes at once (default 8); the sweep gives each a block of levels, which it
+#              plays job after job
 set -euo pipefail
 here=$PWD
 cd "$(dirname "$0")/.."
@@ -57,9 +58,7 @@ if [ -n "$curve" ]; then
   [ "$seeds_given" = 1 ] || seeds=$(seq -s ' ' 1 20)
   nseeds=$(echo $seeds | wc -w)
   [ -n "$need" ] || need=$((nseeds > 1 ? nseeds - 1 : 1))
-  for n in "$need" "$parallel"; do
-    [[ "$n" =~ ^[1-9][0-9]*$ ]] || { echo "bot_sweep.sh: $n is not a positive whole number" >&2; exit 2; }
-  done
+  [[ "$need" =~ ^[1-9][0-9]*$ ]] || { echo "bot_sweep.sh: $need is not a positive whole number" >&2; exit 2; }
   [ "$need" -le "$nseeds" ] || { echo "bot_sweep.sh: --need $need is more than the $nseeds seeds" >&2; exit 2; }
   for d in $ladder; do
     [[ "$d" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "bot_sweep.sh: ladder step $d is not a delay" >&2; exit 2; }
@@ -68,6 +67,7 @@ if [ -n "$curve" ]; then
   [ -n "$ladder" ] || { echo "bot_sweep.sh: the ladder is empty" >&2; exit 2; }
 fi
 [[ "$first" =~ ^[0-9]+$ && "$last" =~ ^[0-9]+$ ]] || { echo "bot_sweep.sh: --levels wants FIRST-LAST" >&2; exit 2; }
+[[ "$parallel" =~ ^[1-9][0-9]*$ ]] || { echo "bot_sweep.sh: $parallel is not a positive whole number" >&2; exit 2; }
 
 if [ -z "$binary" ]; then
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANQUETTE_FRONTEND=ON >/dev/null
@@ -116,34 +116,65 @@ if [ -n "$curve" ]; then
   exit $?
 fi
 
+# One process per block of levels of each sweep, several at once; with --carry-save one process per
+# sweep, as its jobs share the save in order.
+nlevels=$((last - first + 1))
+nsweeps=$(($(echo $seeds | wc -w) * $(echo $delays | wc -w)))
+block=$(((nlevels * nsweeps + parallel - 1) / parallel))
+[ "$block" -le "$nlevels" ] || block=$nlevels
+[ "$carry" = 0 ] || block=$nlevels
+mkdir -p "$work/blocks"
+plan=$work/plan.txt
+: >"$plan"
 for seed in $seeds; do
   for delay in $delays; do
-    save=()
-    if [ "$carry" = 1 ]; then
-      mkdir -p "$work/save-$seed-$delay"
-      save=(--data-dir "$work/save-$seed-$delay")
-    fi
-    for level in $(seq "$first" "$last"); do
-      for job in 1 2 3; do
-        # Exit 3 is a lost job; the line tells how. Anything else is the game failing.
-        set +e
-        line=$("$binary" --headless --level "$level" --job "$job" --bot --bot-delay "$delay" --seed "$seed" \
-          "${save[@]}")
-        code=$?
-        set -e
-        if [ "$code" != 0 ] && [ "$code" != 3 ]; then
-          line="{\"level\":$level,\"job\":$job,\"result\":\"exit $code\",\"bot_delay\":$delay,\"seed\":$seed}"
-        fi
-        echo "$line"
-        echo "$line" >>"$results"
-      done
+    for ((from = first; from <= last; from += block)); do
+      to=$((from + block - 1 > last ? last : from + block - 1))
+      echo "$seed $delay $from $to" >>"$plan"
     done
   done
 done
 
-python3 - "$results" <<'EOF'
+# The bot over levels FROM to TO, every job; its lines and its exit code in files of their own.
+run_block() {
+  local seed=$1 delay=$2 from=$3 to=$4 out code save=()
+  out="$work/blocks/$seed-$delay-$from"
+  if [ "$carry" = 1 ]; then
+    mkdir -p "$work/save-$seed-$delay"
+    save=(--data-dir "$work/save-$seed-$delay")
+  fi
+  set +e
+  "$binary" --headless --bot --level "$from-$to" --job 1-3 --bot-delay "$delay" --seed "$seed" "${save[@]}" \
+    >"$out.jsonl"
+  code=$?
+  set -e
+  echo "$code" >"$out.code"
+}
+export binary work carry
+export -f run_block
+xargs -P "$parallel" -L 1 bash -c 'run_block "$@"' _ <"$plan"
+
+# The lines in sweep order, then the tally. Exit 3 is a lost job; the line tells how. A job its
+# process left without a line (the process failed or died) gets one with the process's exit code.
+python3 - "$plan" "$work/blocks" <<'EOF'
 import json, sys
-rows = [json.loads(l) for l in open(sys.argv[1]) if l.strip()]
+rows = []
+for entry in open(sys.argv[1]):
+    seed, delay, first, last = entry.split()
+    out = f"{sys.argv[2]}/{seed}-{delay}-{first}"
+    code = open(out + ".code").read().strip()
+    lines = {}
+    for text in open(out + ".jsonl"):
+        if text.strip():
+            row = json.loads(text)
+            lines[(row["level"], row["job"])] = text.strip()
+    for level in range(int(first), int(last) + 1):
+        for job in (1, 2, 3):
+            line = lines.get((level, job)) or json.dumps(
+                {"level": level, "job": job, "result": f"exit {code}", "bot_delay": float(delay), "seed": int(seed)},
+                separators=(",", ":"))
+            print(line)
+            rows.append(json.loads(line))
 won = [r for r in rows if r.get("result") == "success"]
 lost = [r for r in rows if r.get("result") != "success"]
 for delay in sorted({r.get("bot_delay") for r in rows}):

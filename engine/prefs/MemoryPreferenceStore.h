@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Preferences held in memory only, for tests; optionally seeded with entries.
+// Preferences held in memory only, for tests and saves no one reads again; optionally seeded with
+// entries.
 class MemoryPreferenceStore final : public MapPreferenceStore {
  public:
   MemoryPreferenceStore() = default;

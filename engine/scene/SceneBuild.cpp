@@ -48,9 +48,10 @@ std::string describe(const Object* object) {
 
 }  // namespace
 
-SceneBuild::SceneBuild(World& world, std::filesystem::path file)
+SceneBuild::SceneBuild(World& world, std::filesystem::path file, SceneFileCache* cache)
     : world_(world),
       file_(std::move(file)),
+      cache_(cache),
       errors_(file_.string()),
       sceneName_(file_.stem().string()),
       staging_(std::make_unique<GameObject>(world, "")) {}
@@ -60,7 +61,7 @@ SceneBuild::~SceneBuild() = default;
 float SceneBuild::progress() const {
   if (phase_ == Phase::Read) return 0.0f;
   if (phase_ != Phase::Objects && phase_ != Phase::Links) return 1.0f;
-  const float total = static_cast<float>(objects_.size() + 2);
+  const float total = static_cast<float>(objects_->size() + 2);
   const float done = 1.0f + static_cast<float>(nextObject_);
   return done / total;
 }
@@ -72,11 +73,11 @@ bool SceneBuild::step() {
       if (!errors_.empty()) phase_ = Phase::Failed;
       break;
     case Phase::Objects:
-      if (nextObject_ < objects_.size()) {
-        buildObject(objects_[nextObject_], *staging_, "", "objects[" + std::to_string(nextObject_) + "]");
+      if (nextObject_ < objects_->size()) {
+        buildObject((*objects_)[nextObject_], *staging_, "", "objects[" + std::to_string(nextObject_) + "]");
         ++nextObject_;
       }
-      if (nextObject_ >= objects_.size()) phase_ = Phase::Links;
+      if (nextObject_ >= objects_->size()) phase_ = Phase::Links;
       break;
     case Phase::Links:
       resolveLinks();
@@ -93,16 +94,22 @@ bool SceneBuild::step() {
 }
 
 void SceneBuild::read() {
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) {
+  if (cache_) {
+    if (auto entry = cache_->find(file_)) {
+      sceneName_ = entry->sceneName;
+      objects_ = std::shared_ptr<const std::vector<json>>(entry, &entry->objects);
+      phase_ = objects_->empty() ? Phase::Links : Phase::Objects;
+      return;
+    }
+  }
+  std::optional<std::string> text = SceneFileCache::readText(file_);
+  if (!text) {
     std::error_code ec;
     errors_.add("", "",
                 std::filesystem::exists(file_, ec) ? "cannot read the scene file" : "scene file not found");
     return;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  JsonText::Parsed parsed = JsonText::parse(text.str());
+  JsonText::Parsed parsed = JsonText::parse(*text);
   if (!parsed.value) {
     errors_.add("", "", parsed.error);
     return;
@@ -138,13 +145,22 @@ void SceneBuild::read() {
   if (!errors_.empty()) return;
 
   TemplateExpander expander(templates, file_.parent_path() / "templates", errors_);
+  auto entry = std::make_shared<SceneFileCache::Entry>();
   // The descriptions are moved out of the parsed file, which is dropped after this step.
   for (auto& object : *objects) {
     const std::string where = "/" + displayName(object);
-    if (auto expanded = expander.expand(std::move(object), where)) objects_.push_back(std::move(*expanded));
+    if (auto expanded = expander.expand(std::move(object), where))
+      entry->objects.push_back(std::move(*expanded));
   }
-  if (errors_.empty()) phase_ = Phase::Objects;
-  if (objects_.empty() && errors_.empty()) phase_ = Phase::Links;
+  if (!errors_.empty()) return;
+  entry->sceneName = sceneName_;
+  objects_ = std::shared_ptr<const std::vector<json>>(entry, &entry->objects);
+  phase_ = objects_->empty() ? Phase::Links : Phase::Objects;
+  if (cache_) {
+    entry->sources.emplace_back(file_, std::move(*text));
+    for (const auto& source : expander.sources()) entry->sources.push_back(source);
+    cache_->store(file_, std::move(entry));
+  }
 }
 
 void SceneBuild::buildObject(const json& desc, GameObject& parent, const std::string& parentPath,

@@ -9,6 +9,7 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/SceneErrors.h"
+#include "engine/scene/SceneFileCache.h"
 #include "engine/scene/SceneLoadResult.h"
 
 namespace engine {
@@ -16,10 +17,11 @@ namespace engine {
 // One scene file being built, a slice of work per step (reading and expanding the file, then one
 // top-level object per step, then the links), into a staging root that is not part of the world's
 // tree: nothing of the file is seen, updated or woken until activate(), and a failed build leaves
-// nothing behind. See SceneLoader.h for the file format.
+// nothing behind. See SceneLoader.h for the file format. With a cache, a file read before (and
+// unchanged since, templates included) is not parsed or expanded again.
 class SceneBuild {
  public:
-  SceneBuild(World& world, std::filesystem::path file);
+  SceneBuild(World& world, std::filesystem::path file, SceneFileCache* cache = nullptr);
   ~SceneBuild();
   SceneBuild(const SceneBuild&) = delete;
   SceneBuild& operator=(const SceneBuild&) = delete;
@@ -61,10 +63,12 @@ class SceneBuild {
 
   World& world_;
   std::filesystem::path file_;
+  SceneFileCache* cache_;
   SceneErrors errors_;
   std::string sceneName_;
   std::unique_ptr<GameObject> staging_;
-  std::vector<nlohmann::json> objects_;  // top-level descriptions, templates expanded
+  // The top-level descriptions, templates expanded; read only, as the cache may share them.
+  std::shared_ptr<const std::vector<nlohmann::json>> objects_;
   std::vector<PendingComponent> pending_;
   std::size_t nextObject_ = 0;
   Phase phase_ = Phase::Read;

@@ -23,7 +23,10 @@ std::string joined(const std::vector<std::string>& lines) {
 
 SceneManager::SceneManager() : SceneManager(TextResources::defaultAssetsRoot() / "scenes") {}
 
-SceneManager::SceneManager(std::filesystem::path root) : root_(std::move(root)) { reloadBuildList(); }
+SceneManager::SceneManager(std::filesystem::path root, std::shared_ptr<SceneFileCache> cache)
+    : root_(std::move(root)), cache_(cache ? std::move(cache) : std::make_shared<SceneFileCache>()) {
+  reloadBuildList();
+}
 
 SceneManager::~SceneManager() = default;
 
@@ -82,7 +85,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::refuse(const std::string& name
 
 void SceneManager::endOfFrame(World& world) {
   if (!pending_) return;
-  if (!build_) build_ = std::make_unique<SceneBuild>(world, scenePath(pending_->sceneName()));
+  if (!build_) build_ = std::make_unique<SceneBuild>(world, scenePath(pending_->sceneName()), cache_.get());
   if (pendingAsync_) {
     build_->step();
   } else {

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/SceneBuildList.h"
+#include "engine/scene/SceneFileCache.h"
 #include "engine/scene/SceneLoadOperation.h"
 
 namespace engine {
@@ -22,9 +23,10 @@ class SceneBuild;
 // during its activation) is ignored and returns the pending operation.
 class SceneManager final : public WorldSystem {
  public:
-  // Over the assets root's scenes/ folder.
+  // Over the assets root's scenes/ folder. Scene files read once are kept in `cache` (one of its
+  // own when null), so a scene loaded again is not parsed again while its files are unchanged.
   SceneManager();
-  explicit SceneManager(std::filesystem::path root);
+  explicit SceneManager(std::filesystem::path root, std::shared_ptr<SceneFileCache> cache = nullptr);
   ~SceneManager() override;
 
   // After the other systems' end-of-frame work.
@@ -62,6 +64,7 @@ class SceneManager final : public WorldSystem {
   void activate(World& world);
 
   std::filesystem::path root_;
+  std::shared_ptr<SceneFileCache> cache_;
   SceneBuildList buildList_;
   std::shared_ptr<SceneLoadOperation> pending_;
   bool pendingAsync_ = false;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/scene/SceneFileCache.h"
 #include "engine/scene/SceneNames.h"
 #include "engine/services/JsonText.h"
 
@@ -98,21 +99,20 @@ const json* TemplateExpander::findTemplate(const std::string& name, const std::s
   auto [slot, inserted] = loadedFiles_.try_emplace(name);
   if (inserted) {
     const std::filesystem::path file = templatesDir_ / (name + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = SceneFileCache::readText(file);
+    if (!text) {
       errors_.add(
           where, "template",
           "unknown template \"" + name + "\" (not in the file's templates, no " + file.string() + ")");
       return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    JsonText::Parsed parsed = JsonText::parse(text.str());
+    JsonText::Parsed parsed = JsonText::parse(*text);
     if (!parsed.value) {
       errors_.add(where, "template", "template file " + file.string() + ": " + parsed.error);
       return nullptr;
     }
     slot->second = std::move(parsed.value);
+    sources_.emplace_back(file, std::move(*text));
   }
   return slot->second ? &*slot->second : nullptr;
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/SceneErrors.h"
@@ -38,6 +39,9 @@ class TemplateExpander {
   // `where` is the object's path, for messages.
   std::optional<nlohmann::json> expand(nlohmann::json object, const std::string& where);
 
+  // The template files read so far, with their text.
+  const std::vector<std::pair<std::filesystem::path, std::string>>& sources() const { return sources_; }
+
  private:
   std::optional<nlohmann::json> expandAt(nlohmann::json object, const std::string& where, int level);
   std::optional<nlohmann::json> instantiate(const std::string& name, const std::string& where, int level);
@@ -48,6 +52,7 @@ class TemplateExpander {
   std::filesystem::path templatesDir_;
   SceneErrors& errors_;
   std::map<std::string, std::optional<nlohmann::json>> loadedFiles_;
+  std::vector<std::pair<std::filesystem::path, std::string>> sources_;
   std::vector<std::string> chain_;  // the templates being expanded, outermost first
   std::size_t copied_ = 0;
   bool overBudget_ = false;  // reported once

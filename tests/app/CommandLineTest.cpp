@@ -76,6 +76,22 @@ TEST(CommandLine, TheJobDefaultsToTheFirstOfWhatIsMissing) {
   }
 }
 
+// The headless bot plays ranges: each flag's first in the usual field, its last beside it.
+TEST(CommandLine, TheHeadlessBotTakesRangesOfLevelsJobsAndSeeds) {
+  const auto r = parse({"--headless", "--bot", "--level", "11-30", "--job=1-3", "--seed", "5-9"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_TRUE(r.options.botJobs());
+  EXPECT_EQ(std::make_pair(r.options.level, r.options.lastLevel),
+            std::make_pair(std::optional(11), std::optional(30)));
+  EXPECT_EQ(std::make_pair(r.options.job, r.options.lastJob),
+            std::make_pair(std::optional(1), std::optional(3)));
+  EXPECT_EQ(r.options.seed, 5u);
+  EXPECT_EQ(r.options.lastSeed, 9u);
+  // A range of one is a range; a single value is not.
+  EXPECT_TRUE(parse({"--headless", "--bot", "--job", "2-2"}).options.botJobs());
+  EXPECT_FALSE(parse({"--headless", "--bot", "--job", "2", "--seed", "4"}).options.botJobs());
+}
+
 TEST(CommandLine, AScriptRunsHeadless) {
   const auto r = parse({"--script", "run.txt"});
   ASSERT_TRUE(r.ok());
@@ -140,7 +156,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--campaign", "1-11"}, "--campaign goes with --bot"},
         BadCase{{"--bot", "--campaign", "1-11", "--level", "3"}, "cannot go with --level or --job"},
         BadCase{{"--bot", "--campaign", "1-11", "--scene", "Demo"}, "--campaign starts on the level map"},
-        BadCase{{"--clock", "tomorrow"}, "bad value for --clock"}));
+        BadCase{{"--clock", "tomorrow"}, "bad value for --clock"},
+        BadCase{{"--headless", "--bot", "--level", "10-1"}, "bad value for --level"},
+        BadCase{{"--headless", "--bot", "--level", "1-91"}, "bad value for --level"},
+        BadCase{{"--headless", "--bot", "--job", "0-3"}, "bad value for --job"},
+        BadCase{{"--headless", "--bot", "--seed", "9-"}, "bad value for --seed"},
+        BadCase{{"--bot", "--level", "1-10"}, "without a window (--headless --bot)"},
+        BadCase{{"--headless", "--seed", "1-3"}, "without a window (--headless --bot)"}));
 
 TEST(CommandLine, HelpNamesEveryFlag) {
   const std::string help = CommandLine::help();

@@ -2,11 +2,22 @@
 // full sweep of levels 1 to 30 is tools/bot_sweep.sh; this is its sample.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/AppSession.h"
+#include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/KitchenLauncher.h"
 #include "app/bot/BotRunner.h"
+#include "engine/services/TextResources.h"
 #include "engine/testing/TempDir.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "tests/engine/services/ScopedEnv.h"
 
 namespace app::bot {
 namespace {
@@ -83,6 +94,86 @@ INSTANTIATE_TEST_SUITE_P(LobsterAndOctopusKitchen, BotSample,
                                            Sample{37, 3, 0.0, "pasta joins, no burnt lobster allowed"},
                                            Sample{50, 1, 1.0, "the last job of the restaurant, at its pace"}),
                          sampleName);
+
+// The lines of `panquette --headless --bot` with these flags, and its exit code.
+std::pair<std::vector<nlohmann::json>, int> playJobs(const std::vector<std::string>& flags) {
+  const auto parsed = CommandLine::parse(flags);
+  EXPECT_TRUE(parsed.ok()) << parsed.error;
+  int code = 0;
+  auto session = AppSession::prepare("panquette", parsed.options, code);
+  if (!session) return {{}, code};
+  ::testing::internal::CaptureStdout();
+  code = session->playBotJobs(parsed.options);
+  std::istringstream out(::testing::internal::GetCapturedStdout());
+  std::vector<nlohmann::json> lines;
+  for (std::string line; std::getline(out, line);) lines.push_back(nlohmann::json::parse(line));
+  return {lines, code};
+}
+
+// One process over ranges plays seeds outermost, then levels, then jobs, each job as a process of
+// its own would: on a fresh save, whatever the jobs before it left loaded.
+TEST(BotJobs, EachJobOfTheRangesPlaysAsItWouldAlone) {
+  AnalyticsManager::resetForTests();
+  const auto [lines, code] =
+      playJobs({"--headless", "--bot", "--level", "1-2", "--job", "2-2", "--seed", "5-6"});
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(lines.size(), 4u);
+  int n = 0;
+  for (std::uint64_t seed : {5u, 6u}) {
+    for (int level : {1, 2}) {
+      SCOPED_TRACE(lines[n].dump());
+      TempDir save;
+      GameApp::Config config;
+      config.dataDir = save.path();
+      config.seed = seed;
+      GameApp game(std::move(config));
+      std::string error;
+      ASSERT_TRUE(KitchenLauncher::open(game, level, 2, error)) << error;
+      nlohmann::json alone =
+          nlohmann::json::parse(BotRunner::playHeadless(game, level, 2, {}).toJson().dump());
+      nlohmann::json played = lines[n++];
+      EXPECT_EQ(played["result"], "success");
+      alone.erase("wall_ms");
+      played.erase("wall_ms");
+      EXPECT_EQ(played, alone);
+    }
+  }
+  AnalyticsManager::resetForTests();
+}
+
+// A job whose kitchen cannot start has the line a process of its own would have had, the others
+// still play, and the exit code is that job's.
+TEST(BotJobs, AJobThatCannotStartIsALineAndTheExitCode) {
+  AnalyticsManager::resetForTests();
+  namespace fs = std::filesystem;
+  TempDir assets;
+  const fs::path shipped = engine::TextResources::defaultAssetsRoot();
+  for (const auto& entry : fs::directory_iterator(shipped)) {
+    if (entry.path().filename() != "scenes")
+      fs::create_directory_symlink(entry.path(), assets.path() / entry.path().filename());
+  }
+  fs::create_directories(assets.path() / "scenes");
+  for (const auto& entry : fs::directory_iterator(shipped / "scenes")) {
+    const fs::path to = assets.path() / "scenes" / entry.path().filename();
+    if (entry.path().filename() == "Kitchen 4.json") continue;
+    if (entry.is_directory()) {
+      fs::create_directory_symlink(entry.path(), to);
+    } else {
+      fs::create_symlink(entry.path(), to);
+    }
+  }
+  engine::test::ScopedEnv env("PANQUETTE_ASSETS", assets.path().string());
+  const auto [lines, code] = playJobs(
+      {"--headless", "--bot", "--level", "3-3", "--job", "1-2", "--seed", "4", "--bot-delay", "0.5"});
+  EXPECT_EQ(code, 2);
+  ASSERT_EQ(lines.size(), 2u);
+  for (int job : {1, 2}) {
+    EXPECT_EQ(
+        lines[job - 1],
+        (nlohmann::json{{"level", 3}, {"job", job}, {"result", "exit 2"}, {"bot_delay", 0.5}, {"seed", 4}}));
+  }
+  AnalyticsManager::resetForTests();
+}
 
 TEST(BotRunner, AKitchenItDoesNotKnowIsReportedNotPlayed) {
   TempDir save;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "SceneFixtures.h"
+#include "engine/scene/SceneFileCache.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine::testing_scene {
@@ -166,6 +168,40 @@ TEST_F(SceneManagerTest, FailedLoadLeavesTheCurrentSceneRunning) {
     EXPECT_TRUE(tickedSinceClear("logo"));
     EXPECT_EQ(world.find("/Oops"), nullptr);
   }
+}
+
+// Worlds sharing what was read: a scene comes out the same from the cache, and an edit of the
+// scene file or of a template it uses (the scene file itself unchanged) is read afresh.
+TEST_F(SceneManagerTest, ScenesReadOnceAreSharedAndEditedFilesAreReadAfresh) {
+  auto cache = std::make_shared<SceneFileCache>();
+  dir.write("templates/Badge.json", R"({"name": "Badge", "components": [{"type": "Probe", "count": 1}]})");
+  write("Hall", R"({"objects": [{"template": "Badge", "name": "Door"}]})");
+  auto countIn = [&](const std::function<void()>& change) {
+    if (change) change();
+    World w;
+    auto& scenes = w.addSystem(std::make_unique<SceneManager>(dir.path(), cache));
+    scenes.loadScene("Hall");
+    w.tick(0.02f);
+    GameObject* door = w.find("/Door");
+    const Probe* probe = door ? door->getComponent<Probe>() : nullptr;
+    return probe ? probe->count : -1;
+  };
+  EXPECT_EQ(countIn({}), 1);
+  EXPECT_EQ(countIn({}), 1);
+  EXPECT_EQ(countIn([&] {
+              dir.write("templates/Badge.json",
+                        R"({"name": "Badge", "components": [{"type": "Probe", "count": 2}]})");
+            }),
+            2);
+  EXPECT_EQ(countIn([&] {
+              write("Hall", R"({"objects": [{"template": "Badge", "name": "Door",
+                                "components": [{"type": "Probe", "count": 3}]}]})");
+            }),
+            3);
+  // A broken edit fails the load; mended, the scene loads again.
+  EXPECT_EQ(countIn([&] { write("Hall", R"({"objects": [{"template": "Badge", "name": "Door",)"); }), -1);
+  EXPECT_TRUE(log.anyErrorContains("scene \"Hall\" was not loaded"));
+  EXPECT_EQ(countIn([&] { write("Hall", R"({"objects": [{"template": "Badge", "name": "Door"}]})"); }), 2);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Scene files read once: a file's top-level object descriptions with every template expanded,
+// kept with the text of the scene file and of each template file they came from. A later load of
+// the same file uses them when every one of those files still reads the same, so an edited scene
+// or template is read afresh and the JSON stays the only source. Shared by the worlds of one
+// process (a bot playing many jobs makes a world per job); reads and stores may come from any
+// thread.
+class SceneFileCache {
+ public:
+  struct Entry {
+    std::string sceneName;
+    std::vector<nlohmann::json> objects;
+    // Every file the entry was read from, with its text then.
+    std::vector<std::pair<std::filesystem::path, std::string>> sources;
+  };
+
+  // The entry of a scene file, when it is stored and its sources read as they did; null otherwise.
+  std::shared_ptr<const Entry> find(const std::filesystem::path& file) const;
+  void store(const std::filesystem::path& file, std::shared_ptr<const Entry> entry);
+
+  // The text of a file, or an empty optional when it cannot be read.
+  static std::optional<std::string> readText(const std::filesystem::path& file);
+
+ private:
+  mutable std::mutex mutex_;
+  std::unordered_map<std::string, std::shared_ptr<const Entry>> entries_;
+};
+
+}  // namespace engine
