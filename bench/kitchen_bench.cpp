@@ -107,8 +107,9 @@ class KitchenRun {
     if (!table) return false;
     engine::World& world = t_.world();
     const bench::AllocationScope reading;
-    const app::bot::KitchenView view = app::bot::KitchenView::read(*table);
+    app::bot::KitchenView::read(*table, view_);
     viewAllocations += reading.allocations();
+    const app::bot::KitchenView& view = view_;
     if (view.screen != app::bot::KitchenView::Screen::Playing) return false;
     if (world.time().time() - startGameTime_ > kMaxGameSeconds) return false;
 
@@ -141,6 +142,7 @@ class KitchenRun {
   engine::testing::TestWorld t_;
   engine::Ref<Table> table_;
   app::bot::KitchenBot bot_;
+  app::bot::KitchenView view_;  // read again before each frame, as the headless runner does
   double startGameTime_ = 0.0;
   double nextTapAt_ = 0.0;
   engine::Ref<engine::GameObject> followUp_;

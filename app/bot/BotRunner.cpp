@@ -38,7 +38,8 @@ bool BotRunner::beforeFrame() {
     finish("unsupported kitchen");
     return true;
   }
-  const KitchenView view = KitchenView::read(*table);
+  KitchenView::read(*table, view_);
+  const KitchenView& view = view_;
   switch (view.screen) {
     case KitchenView::Screen::Complete:
     case KitchenView::Screen::Rate:

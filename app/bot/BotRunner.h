@@ -7,6 +7,7 @@
 
 #include "app/bot/BotSummary.h"
 #include "app/bot/KitchenBot.h"
+#include "app/bot/KitchenView.h"
 #include "engine/core/Ref.h"
 
 class Customer;
@@ -62,6 +63,7 @@ class BotRunner {
   GameApp& game_;
   Options options_;
   KitchenBot bot_;
+  KitchenView view_;  // read again before each frame, into the same lists
   engine::Ref<Table> table_;
   BotSummary summary_;
   bool finished_ = false;

@@ -40,7 +40,7 @@ bool shown(const engine::Ref<T>& ref) {
   }
 }
 
-void readOrders(const CustomerManager& queue, KitchenView& view) {
+void readOrders(const CustomerManager& queue, KitchenView& view, KitchenView::Spares& spares) {
   int arrival = 0;
   for (const auto& ref : queue.customerOnTableList) {
     const Customer* c = ref.get();
@@ -54,7 +54,7 @@ void readOrders(const CustomerManager& queue, KitchenView& view) {
       if (dish.empty() || dish == kServedSlot) continue;
       // The bubble shows a slot until its dish has arrived.
       if (slot < c->orders.size() && !shown(c->orders[slot])) continue;
-      view.orders.push_back({dish, c, c->timeOfCustomer, arrival});
+      view.orders.push_back({spares.name(dish), c, c->timeOfCustomer, arrival});
     }
     ++arrival;
   }
@@ -80,7 +80,7 @@ void readStoves(const StoveManager& manager, KitchenView& view) {
   }
 }
 
-void readPlates(const PlateManager& manager, KitchenView& view) {
+void readPlates(const PlateManager& manager, KitchenView& view, KitchenView::Spares& spares) {
   for (const auto& ref : manager.plates) {
     const Plate* plate = ref.get();
     if (!plate || !shown(&plate->gameObject()) || plate->isLocked) continue;
@@ -88,18 +88,21 @@ void readPlates(const PlateManager& manager, KitchenView& view) {
     p.object = &plate->gameObject();
     p.hasMain = plate->isMainItemPlaced;
     p.atRest = !plate->isInFlight();
-    p.dish = plate->idOfProduct;
+    p.dish = spares.name(plate->idOfProduct);
+    p.ingredients = spares.list();
     if (const engine::GameObject* items = plate->parentOfItems.get()) {
       for (const auto& child : items->children()) {
         if (child->destroying()) continue;
-        if (const auto* item = child->getComponent<TappingItems>()) p.ingredients.push_back(item->nameOfItem);
+        if (const auto* item = child->getComponent<TappingItems>())
+          p.ingredients.push_back(spares.name(item->nameOfItem));
       }
     }
     view.plates.push_back(std::move(p));
   }
 }
 
-void readHolders(const ReadyToServeItemHolderManager& manager, KitchenView& view) {
+void readHolders(const ReadyToServeItemHolderManager& manager, KitchenView& view,
+                 KitchenView::Spares& spares) {
   for (const auto& ref : manager.readyToServeHolder) {
     const ReadyToServeItemHolder* holder = ref.get();
     if (!holder || !shown(&holder->gameObject()) || holder->isLocked) continue;
@@ -107,16 +110,16 @@ void readHolders(const ReadyToServeItemHolderManager& manager, KitchenView& view
       if (!shown(child.get())) continue;
       const auto* dish = child->getComponent<ReadyToServeItems>();
       if (!dish || dish->isInFlight() || !dish->isClickable || dish->idOfProduct.empty()) continue;
-      view.readyDishes.push_back({child.get(), dish->idOfProduct});
+      view.readyDishes.push_back({child.get(), spares.name(dish->idOfProduct)});
     }
   }
 }
 
-void readShelf(const ItemManager& manager, KitchenView& view) {
+void readShelf(const ItemManager& manager, KitchenView& view, KitchenView::Spares& spares) {
   for (const auto& ref : manager.items) {
     const Item* item = ref.get();
     if (!item || !shown(&item->gameObject())) continue;
-    view.shelf.push_back({&item->gameObject(), item->nameOfItem});
+    view.shelf.push_back({&item->gameObject(), spares.name(item->nameOfItem)});
   }
 }
 
@@ -152,21 +155,66 @@ std::optional<KitchenView> KitchenView::read(engine::World& world) {
   return read(*table);
 }
 
+std::string KitchenView::Spares::name(const std::string& text) {
+  if (names.empty()) return text;
+  std::string out = std::move(names.back());
+  names.pop_back();
+  out.assign(text);
+  return out;
+}
+
+std::vector<std::string> KitchenView::Spares::list() {
+  if (lists.empty()) return {};
+  std::vector<std::string> out = std::move(lists.back());
+  lists.pop_back();
+  return out;
+}
+
+void KitchenView::clear() {
+  // Every string and list goes to the spares: moved, so its room goes with it.
+  auto keep = [this](std::string& name) { spares_.names.push_back(std::move(name)); };
+  for (auto& o : orders) keep(o.dish);
+  for (auto& p : plates) {
+    keep(p.dish);
+    for (auto& name : p.ingredients) keep(name);
+    p.ingredients.clear();
+    spares_.lists.push_back(std::move(p.ingredients));
+  }
+  for (auto& d : readyDishes) keep(d.dish);
+  for (auto& s : shelf) keep(s.ingredient);
+  orders.clear();
+  stoves.clear();
+  plates.clear();
+  readyDishes.clear();
+  shelf.clear();
+  customersWalkingIn = 0;
+  clockCountsCustomers = false;
+  clockLeft = 0;
+  screen = Screen::Playing;
+  hintShown = false;
+}
+
 KitchenView KitchenView::read(Table& table) {
   KitchenView view;
+  read(table, view);
+  return view;
+}
+
+void KitchenView::read(Table& table, KitchenView& view) {
+  view.clear();
+  Spares& spares = view.spares_;
   view.table = &table;
   // The controller copies the job on its first frame; the economy holds it from the selection on.
   const GameEconomy* economy = GameEconomy::instance.get();
   view.restaurant = economy ? economy->gpNumber : table.gpNumber;
   view.sideTarget = table.sideTarget;
-  if (const CustomerManager* queue = table.customerManager.get()) readOrders(*queue, view);
+  if (const CustomerManager* queue = table.customerManager.get()) readOrders(*queue, view, spares);
   if (const StoveManager* stoves = table.stoveManager.get()) readStoves(*stoves, view);
-  if (const PlateManager* plates = table.plateManager.get()) readPlates(*plates, view);
-  if (const auto* holders = table.readyToServeItemHolderManager.get()) readHolders(*holders, view);
-  if (const ItemManager* items = table.itemManager.get()) readShelf(*items, view);
+  if (const PlateManager* plates = table.plateManager.get()) readPlates(*plates, view, spares);
+  if (const auto* holders = table.readyToServeItemHolderManager.get()) readHolders(*holders, view, spares);
+  if (const ItemManager* items = table.itemManager.get()) readShelf(*items, view, spares);
   if (const UiMAnager* ui = table.uiManager.get()) readInterface(*ui, view);
   if (const Tutorial* tutorial = Tutorial::instance.get()) view.hintShown = shown(tutorial->hand);
-  return view;
 }
 
 }  // namespace app::bot

@@ -17,8 +17,9 @@ namespace app::bot {
 
 // What a player sees of a running kitchen at one moment: the orders in the customers' bubbles,
 // what lies on the stoves, plates and holders, the shelf, the clock and the dialogs. Only what is
-// shown counts: a hidden or locked station is not there. Built fresh for every decision; the
-// pointers are good until the next frame runs.
+// shown counts: a hidden or locked station is not there. Read afresh for every decision, best into
+// the same view each frame: its lists and names then keep their room, and a frame's read allocates
+// nothing. The pointers are good until the next frame runs.
 struct KitchenView {
   // One open slot of a customer's order bubble.
   struct Order {
@@ -71,7 +72,22 @@ struct KitchenView {
   static std::optional<KitchenView> read(engine::World& world);
   // The same, with the controller already found (it is looked up once per run).
   static KitchenView read(Table& table);
+  // Reads the kitchen into `view`, replacing all it held.
+  static void read(Table& table, KitchenView& view);
   static Table* findTable(engine::World& world);
+
+  // The names and lists of the last read, emptied but with their room, for the next one.
+  struct Spares {
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> lists;
+    std::string name(const std::string& text);
+    std::vector<std::string> list();
+  };
+
+ private:
+  void clear();
+
+  Spares spares_;
 };
 
 }  // namespace app::bot

@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -19,6 +20,10 @@ struct LogState {
   bool quiet = std::getenv("PANQUETTE_QUIET") != nullptr;
   bool verbose = envFlag("PANQUETTE_VERBOSE");
   Log::Sink sink;
+  // Kept up to date under the mutex by every setter; read without it.
+  std::atomic<bool> debugWanted{!quiet && verbose};
+
+  void update() { debugWanted.store(sink || (!quiet && verbose), std::memory_order_relaxed); }
 };
 
 LogState& state() {
@@ -55,6 +60,7 @@ void Log::write(LogLevel level, std::string_view line) {
 void Log::setQuiet(bool quiet) {
   std::lock_guard lock(state().mutex);
   state().quiet = quiet;
+  state().update();
 }
 
 bool Log::quiet() {
@@ -65,6 +71,7 @@ bool Log::quiet() {
 void Log::setVerbose(bool verbose) {
   std::lock_guard lock(state().mutex);
   state().verbose = verbose;
+  state().update();
 }
 
 bool Log::verbose() {
@@ -72,9 +79,12 @@ bool Log::verbose() {
   return state().verbose;
 }
 
+bool Log::debugWanted() { return state().debugWanted.load(std::memory_order_relaxed); }
+
 Log::Sink Log::setSink(Sink sink) {
   std::lock_guard lock(state().mutex);
   std::swap(state().sink, sink);
+  state().update();
   return sink;
 }
 

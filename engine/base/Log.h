@@ -27,6 +27,9 @@ class Log {
   static bool quiet();
   static void setVerbose(bool verbose);
   static bool verbose();
+  // Whether a debug line would reach anyone (a sink, or stderr when verbose and not quiet); cheap,
+  // so a line no one reads is never formatted.
+  static bool debugWanted();
   // Replaces the sink; returns the previous one so a test can restore it.
   static Sink setSink(Sink sink);
 };
@@ -34,6 +37,7 @@ class Log {
 // Builds a log line from streamable pieces: logDebug("stove ", name, " cooked").
 template <class... Parts>
 void logDebug(const Parts&... parts) {
+  if (!Log::debugWanted()) return;
   std::ostringstream out;
   (out << ... << parts);
   Log::debug(out.str());
