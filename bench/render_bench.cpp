@@ -1,12 +1,14 @@
 // One drawn frame of a busy screen in a 540 x 960 window: 300 sprites (some turned, some partly
 // filled) and 50 texts, five of which change every frame like timers. Goal: under 2 ms of CPU a
-// frame with the accelerated renderer and under 8 ms with the software one.
+// frame with the accelerated renderer and under 8 ms with the software one. BM_ResidentMemory
+// draws the screen 10,000 times and reports how resident memory moved.
 // The plain runs count the CPU time of the game's thread; the process_time runs count every
 // thread, which matters where "accelerated" is a software GL driver (llvmpipe) with threads of
 // its own.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -47,20 +49,25 @@ void buildScene(World& world) {
   }
 }
 
-// Draws frames with the chosen renderer; with `submitOnly` only the building of the frame (the
-// walk of the scene and the draw calls handed to SDL) is timed, not the present that executes them.
-void renderFrames(benchmark::State& state, bool submitOnly) {
+// A 540 x 960 window under the offscreen driver, not waiting for the display; null, with the
+// benchmark skipped, when none opens.
+std::unique_ptr<Frontend> openWindow(benchmark::State& state, bool software) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Frontend::Options options;
-  options.software = state.range(0) == 1;
+  options.software = software;
   options.vsync = false;
   options.fitToDisplay = false;
   std::string error;
   auto frontend = Frontend::open(options, TextResources::defaultAssetsRoot(), error);
-  if (!frontend) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!frontend) state.SkipWithError(error.c_str());
+  return frontend;
+}
+
+// Draws frames with the chosen renderer; with `submitOnly` only the building of the frame (the
+// walk of the scene and the draw calls handed to SDL) is timed, not the present that executes them.
+void renderFrames(benchmark::State& state, bool submitOnly) {
+  auto frontend = openWindow(state, state.range(0) == 1);
+  if (!frontend) return;
   World world;
   buildScene(world);
   std::vector<Text*> timers;
@@ -80,6 +87,40 @@ void renderFrames(benchmark::State& state, bool submitOnly) {
   state.SetLabel(frontend->rendererName() + (frontend->accelerated() ? " (accelerated)" : " (software)"));
 }
 
+// Resident memory of the process, in MiB.
+double residentMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0.0;
+}
+
+// Resident memory over many frames of the busy screen with the accelerated renderer under the
+// offscreen driver: "growth %" from the 500th frame to the last (goal: within 10 over 10,000).
+void BM_ResidentMemory(benchmark::State& state) {
+  auto frontend = openWindow(state, /*software=*/false);
+  if (!frontend) return;
+  World world;
+  buildScene(world);
+  Text* timer = world.find("/Board/Text0")->getComponent<Text>();
+  const auto frames = state.range(0);
+  double settled = 0.0, last = 0.0;
+  for (auto _ : state) {
+    for (long frame = 0; frame < frames; ++frame) {
+      timer->setText(std::to_string(frame / 6 % 100) + " s");
+      frontend->draw(world);
+      frontend->present();
+      if (frame == 500) settled = residentMiB();
+    }
+    last = residentMiB();
+  }
+  state.counters["MiB at 500"] = settled;
+  state.counters["MiB at end"] = last;
+  state.counters["growth %"] = settled > 0.0 ? 100.0 * (last - settled) / settled : 0.0;
+  state.SetLabel(frontend->rendererName() + (frontend->accelerated() ? " (accelerated)" : " (software)"));
+}
+
 void BM_RenderFrame(benchmark::State& state) { renderFrames(state, false); }
 void BM_BuildFrame(benchmark::State& state) { renderFrames(state, true); }
 BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1)->ArgName("software")->Unit(benchmark::kMillisecond);
@@ -90,6 +131,7 @@ BENCHMARK(BM_RenderFrame)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildFrame)->Arg(0)->ArgName("software")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentMemory)->Arg(10'000)->ArgName("frames")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

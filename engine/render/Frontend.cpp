@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "engine/base/Log.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/SdlAudioBackend.h"
@@ -18,7 +20,13 @@ std::unique_ptr<Frontend> Frontend::open(const Options& options, const std::file
 
 Frontend::Frontend(std::unique_ptr<SdlWindow> window, const std::filesystem::path& assetsRoot)
     : window_(std::move(window)),
-      renderer_(std::make_unique<SceneRenderer>(window_->renderer(), FontLocator::find(assetsRoot))) {}
+      renderer_(std::make_unique<SceneRenderer>(window_->renderer(), FontLocator::find(assetsRoot))) {
+  // Looked up, not linked: the front end links no GL library of its own.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (window_->rendererName().rfind("opengl", 0) == 0 && driver && std::string_view(driver) == "offscreen") {
+    finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  }
+}
 
 // The renderer's textures go before the window that made them.
 Frontend::~Frontend() { renderer_.reset(); }
@@ -72,7 +80,13 @@ void Frontend::simulate(Input input, Vec2 windowPoint) {
 
 void Frontend::draw(World& world) { renderer_->draw(world, window_->viewport()); }
 
-void Frontend::present() { SDL_RenderPresent(window_->renderer()); }
+void Frontend::present() {
+  SDL_RenderPresent(window_->renderer());
+  // SDL's offscreen driver swaps no buffer, so nothing flushes the GL commands or waits for the
+  // frames they draw: they would pile up in the driver frame after frame, and the memory they use
+  // with them. Waiting for each frame there keeps one frame in flight, as a swap would.
+  if (finishFrame_) finishFrame_();
+}
 
 std::optional<PixelImage> Frontend::readPixels() {
   const Viewport view = window_->viewport();

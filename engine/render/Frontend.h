@@ -70,6 +70,7 @@ class Frontend {
  private:
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<SceneRenderer> renderer_;
+  void (*finishFrame_)() = nullptr;  // glFinish, with a GL renderer under the offscreen driver
 };
 
 }  // namespace engine
