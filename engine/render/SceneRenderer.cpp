@@ -89,6 +89,7 @@ void SceneRenderer::draw(World& world, const Viewport& viewport) {
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.endFrame();
+  sprites_.endFrame();
   effects_.sweep();
 }
 
@@ -143,6 +144,7 @@ void SceneRenderer::drawImage(Image& image, const Affine2& toPixels, float alpha
   const Vec2 size = object.size();
   LocalRect rect{-size.x * 0.5f, -size.y * 0.5f, size.x * 0.5f, size.y * 0.5f};
   SDL_Texture* texture = white_.get();
+  const SpriteTextures::Sprite* picture = nullptr;
   if (!image.sprite().empty()) {
     const Vec2 drawn{size.x * length(toPixels.a, toPixels.b), size.y * length(toPixels.c, toPixels.d)};
     const SpriteTextures::Sprite* sprite = sprites_.get(*catalog_, image.sprite(), drawn);
@@ -163,10 +165,22 @@ void SceneRenderer::drawImage(Image& image, const Affine2& toPixels, float alpha
         rect.x1 = w;
       }
     }
+    picture = sprite;
   }
   ++stats_.images;
   if (image.fillMethod() == FillMethod::None || image.fillAmount() >= 1.0f) {
-    drawQuad(texture, toPixels, rect, tint);
+    // Upright and unmirrored, a sprite drawn at one size frame after frame gets a picture of that
+    // size, copied pixel for pixel.
+    if (picture && std::fabs(toPixels.b) < 1e-6f && std::fabs(toPixels.c) < 1e-6f && toPixels.a > 0.0f &&
+        toPixels.d < 0.0f) {
+      const int w = static_cast<int>(std::lround((rect.x1 - rect.x0) * toPixels.a));
+      const int h = static_cast<int>(std::lround((rect.y1 - rect.y0) * -toPixels.d));
+      if (const SpriteTextures::Sprite* exact = sprites_.exact(*catalog_, image.sprite(), w, h)) {
+        texture = exact->texture;
+        picture = exact;
+      }
+    }
+    drawQuad(texture, toPixels, rect, tint, picture);
   } else {
     drawTriangles(texture, toPixels, rect,
                   FillGeometry::triangles(image.fillMethod(), image.fillOrigin(), image.fillClockwise(),
@@ -223,7 +237,8 @@ void SceneRenderer::drawText(Text& text, const Affine2& toPixels, float alpha, b
   rect.y0 = rect.y1 - bh;
   ++stats_.texts;
   if (text.hasOutline()) drawTextOutline(text, block->texture, toPixels, rect, alpha, shade, pixelsPerUnit);
-  drawQuad(block->texture, toPixels, rect, tint);
+  const SpriteTextures::Sprite glyphs{block->texture, block->width, block->height, false};
+  drawQuad(block->texture, toPixels, rect, tint, &glyphs);
 }
 
 void SceneRenderer::drawTextOutline(const Text& text, SDL_Texture* glyphs, const Affine2& toPixels,
@@ -314,7 +329,8 @@ void SceneRenderer::drawSparkles(const std::vector<EffectTracker::Sparkle>& spar
   }
 }
 
-void SceneRenderer::drawQuad(SDL_Texture* texture, const Affine2& m, const LocalRect& rect, Tint tint) {
+void SceneRenderer::drawQuad(SDL_Texture* texture, const Affine2& m, const LocalRect& rect, Tint tint,
+                             const SpriteTextures::Sprite* picture) {
   if (!texture) return;
   // Split the map into a turn, a width scale and a signed height scale; a sheared map (a turned
   // child of an unevenly scaled parent) is drawn as triangles instead.
@@ -336,9 +352,22 @@ void SceneRenderer::drawQuad(SDL_Texture* texture, const Affine2& m, const Local
 
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
+  // An opaque picture at full alpha covers what lies under it: no blending needed.
+  if (picture) {
+    SDL_SetTextureBlendMode(texture,
+                            picture->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
   const double angle = std::atan2(sn, cs) * kRadToDeg;
   const SDL_RendererFlip flip = sy < 0.0f ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
   if (std::fabs(angle) < 1e-3 && flip == SDL_FLIP_NONE) {
+    // A picture of the drawn size goes on whole pixels, copied without scaling.
+    if (picture && std::fabs(dst.w - static_cast<float>(picture->width)) < 1.0f &&
+        std::fabs(dst.h - static_cast<float>(picture->height)) < 1.0f) {
+      const SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                           picture->width, picture->height};
+      SDL_RenderCopy(renderer_, texture, nullptr, &whole);
+      return;
+    }
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
   } else {
     const SDL_FPoint centre{-fx0, -fy0};

@@ -70,8 +70,10 @@ class SceneRenderer {
   void drawPlaceholder(GameObject& object, const std::string& sprite, const Affine2& toPixels, float alpha);
   void drawSparkles(const std::vector<EffectTracker::Sparkle>& sparkles, const GameObject& object,
                     const Affine2& toPixels, float alpha);
-  // A texture stretched over a rectangle of the object's local space.
-  void drawQuad(SDL_Texture* texture, const Affine2& toPixels, const LocalRect& rect, Tint tint);
+  // A texture stretched over a rectangle of the object's local space; `picture`, when known, says
+  // the texture's size (copied without scaling where it fits) and whether it is opaque.
+  void drawQuad(SDL_Texture* texture, const Affine2& toPixels, const LocalRect& rect, Tint tint,
+                const SpriteTextures::Sprite* picture = nullptr);
   // The parts of a rectangle given as triangles of its unit square (see FillGeometry).
   void drawTriangles(SDL_Texture* texture, const Affine2& toPixels, const LocalRect& rect,
                      const std::vector<Vec2>& unitTriangles, Tint tint);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "engine/base/Log.h"
 #include "engine/ui/SpriteCatalog.h"
@@ -32,6 +34,38 @@ float wantedScale(Vec2 natural, Vec2 drawn) {
   return std::max(scale, 4.0f / std::min(natural.x, natural.y));
 }
 
+// An SVG rasterised `width` pixels wide and `height` high (0: as the width's share of its shape).
+SurfacePtr rasteriseSvg(const std::filesystem::path& file, int width, int height) {
+  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+  if (!rw) return nullptr;
+  SurfacePtr surface(width > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadSVG_RW(rw));
+  SDL_RWclose(rw);
+  return surface;
+}
+
+// Whether every pixel of the picture is fully opaque.
+bool opaque(SDL_Surface& surface) {
+  const SDL_PixelFormat& format = *surface.format;
+  if (format.Amask == 0) return true;
+  if (format.BytesPerPixel != 4) return false;
+  if (SDL_LockSurface(&surface) != 0) return false;
+  bool all = true;
+  for (int y = 0; y < surface.h && all; ++y) {
+    const auto* row =
+        static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    for (int x = 0; x < surface.w; ++x) {
+      Uint32 pixel;
+      std::memcpy(&pixel, row + 4 * x, 4);
+      if ((pixel & format.Amask) != format.Amask) {
+        all = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(&surface);
+  return all;
+}
+
 }  // namespace
 
 const SpriteTextures::Sprite* SpriteTextures::get(SpriteCatalog& catalog, const std::string& name,
@@ -49,6 +83,46 @@ const SpriteTextures::Sprite* SpriteTextures::get(SpriteCatalog& catalog, const 
   return entry.missing ? nullptr : &entry.sprite;
 }
 
+const SpriteTextures::Sprite* SpriteTextures::exact(SpriteCatalog& catalog, const std::string& name,
+                                                    int width, int height) {
+  auto it = entries_.find(name);
+  if (it == entries_.end() || it->second.missing || !it->second.vector) return nullptr;
+  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return nullptr;
+  Entry& entry = it->second;
+  // The base picture already has this size.
+  if (entry.sprite.width == width && entry.sprite.height == height) return &entry.sprite;
+  Exact& size = entry.sizes[{width, height}];
+  if (size.lastUsed != frame_) {
+    size.lastUsed = frame_;
+    ++size.frames;
+  }
+  if (size.texture) return &size.sprite;
+  if (size.frames < kSteadyFrames) return nullptr;
+  const auto file = catalog.locate(name);
+  SurfacePtr surface = file ? rasteriseSvg(*file, width, height) : nullptr;
+  if (!surface || surface->w != width || surface->h != height) {
+    // Not to be tried every frame: the scaled base picture serves this size.
+    size.frames = -1'000'000;
+    return nullptr;
+  }
+  SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!texture) {
+    size.frames = -1'000'000;
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  size.sprite = Sprite{texture.get(), width, height, opaque(*surface)};
+  size.texture = std::move(texture);
+  return &size.sprite;
+}
+
+void SpriteTextures::endFrame() {
+  for (auto& [name, entry] : entries_) {
+    std::erase_if(entry.sizes, [this](const auto& s) { return frame_ - s.second.lastUsed > kKeepFrames; });
+  }
+  ++frame_;
+}
+
 bool SpriteTextures::load(SpriteCatalog& catalog, const std::string& name, Vec2 drawnPixels, Entry& entry) {
   const auto file = catalog.locate(name);
   if (!file) {
@@ -60,17 +134,12 @@ bool SpriteTextures::load(SpriteCatalog& catalog, const std::string& name, Vec2 
   float rasterScale = 0.0f;
   if (isSvg(*file)) {
     entry.vector = true;
-    SDL_RWops* rw = SDL_RWFromFile(file->string().c_str(), "rb");
-    if (rw) {
-      const auto natural = catalog.naturalSize(name);
-      if (natural && natural->x > 0.0f && natural->y > 0.0f) {
-        rasterScale = wantedScale(*natural, drawnPixels);
-        const int width = std::max(1, static_cast<int>(std::lround(natural->x * rasterScale)));
-        surface.reset(IMG_LoadSizedSVG_RW(rw, width, 0));
-      } else {
-        surface.reset(IMG_LoadSVG_RW(rw));
-      }
-      SDL_RWclose(rw);
+    const auto natural = catalog.naturalSize(name);
+    if (natural && natural->x > 0.0f && natural->y > 0.0f) {
+      rasterScale = wantedScale(*natural, drawnPixels);
+      surface = rasteriseSvg(*file, std::max(1, static_cast<int>(std::lround(natural->x * rasterScale))), 0);
+    } else {
+      surface = rasteriseSvg(*file, 0, 0);
     }
   } else {
     surface.reset(IMG_Load(file->string().c_str()));
@@ -86,7 +155,7 @@ bool SpriteTextures::load(SpriteCatalog& catalog, const std::string& name, Vec2 
     return false;
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  entry.sprite = Sprite{texture.get(), surface->w, surface->h};
+  entry.sprite = Sprite{texture.get(), surface->w, surface->h, opaque(*surface)};
   entry.texture = std::move(texture);
   entry.rasterScale = rasterScale;
   return true;
@@ -95,6 +164,14 @@ bool SpriteTextures::load(SpriteCatalog& catalog, const std::string& name, Vec2 
 std::size_t SpriteTextures::loadedCount() const {
   return static_cast<std::size_t>(
       std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e.second.missing; }));
+}
+
+std::size_t SpriteTextures::exactCount() const {
+  std::size_t n = 0;
+  for (const auto& [name, entry] : entries_) {
+    for (const auto& [size, exact] : entry.sizes) n += exact.texture ? 1 : 0;
+  }
+  return n;
 }
 
 }  // namespace engine

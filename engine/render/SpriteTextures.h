@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/Math.h"
 #include "engine/render/SdlTexture.h"
@@ -14,15 +17,23 @@ class SpriteCatalog;
 
 // Sprites as textures, loaded on first use and kept. A PNG is loaded as it is; an SVG is
 // rasterised at the size it is drawn (at least its natural size's share of that), and again,
-// larger, when it is later drawn much larger, so it stays sharp.
+// larger, when it is later drawn much larger, so it stays sharp. An SVG drawn at one pixel size
+// frame after frame also gets a picture of exactly that size, which is copied without scaling
+// (the software renderer's fast path); such a picture not drawn for a while is dropped. A picture
+// without a transparent pixel is marked opaque, so it can be drawn without blending.
 class SpriteTextures {
  public:
   static constexpr int kMaxSide = 2048;
+  // A size drawn in this many frames gets a picture of its own.
+  static constexpr int kSteadyFrames = 3;
+  // A picture of one size not drawn for this many frames is dropped.
+  static constexpr std::int64_t kKeepFrames = 240;
 
   struct Sprite {
     SDL_Texture* texture = nullptr;
     int width = 0;  // texture pixels
     int height = 0;
+    bool opaque = false;  // every pixel fully covers what lies under it
   };
 
   explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -30,23 +41,39 @@ class SpriteTextures {
   // The sprite's texture for drawing about `drawnPixels` large. Null for a sprite without a
   // readable file; the first miss of a name is logged, later ones are silent.
   const Sprite* get(SpriteCatalog& catalog, const std::string& name, Vec2 drawnPixels);
+  // The sprite's picture of exactly `width` x `height` pixels, once that size has been asked for
+  // in kSteadyFrames frames; null before then, for a PNG and for a sprite get() has not loaded.
+  const Sprite* exact(SpriteCatalog& catalog, const std::string& name, int width, int height);
+
+  // Ends a frame: drops the pictures of one size not drawn lately.
+  void endFrame();
 
   std::size_t loadedCount() const;
+  // Pictures of one size made so far and kept.
+  std::size_t exactCount() const;
   void clear() { entries_.clear(); }
 
  private:
+  struct Exact {
+    SdlTexturePtr texture;
+    Sprite sprite;
+    int frames = 0;  // frames in which this size was asked for
+    std::int64_t lastUsed = -1;
+  };
   struct Entry {
     SdlTexturePtr texture;
     Sprite sprite;
     bool missing = false;
     bool vector = false;
     float rasterScale = 0.0f;  // texture pixels per natural unit of an SVG
+    std::map<std::pair<int, int>, Exact> sizes;
   };
 
   bool load(SpriteCatalog& catalog, const std::string& name, Vec2 drawnPixels, Entry& entry);
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Entry> entries_;
+  std::int64_t frame_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "RenderTestSupport.h"
 #include "engine/core/World.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteTextures.h"
 #include "engine/testing/TempDir.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -211,6 +212,39 @@ TEST_P(SceneRendererTest, SpritesLoadFromSvgAndPngAndAMissingOneIsAPlaceholder) 
   draw();
   EXPECT_EQ(frontend->sceneRenderer().lastFrame().placeholders, 1);
   EXPECT_EQ(frontend->sceneRenderer().sprites().loadedCount(), 2u);
+}
+
+// A sprite drawn at one size frame after frame gets a picture of exactly that size; an opaque one
+// still blends while it fades, and one whose size keeps changing gets no picture of its own.
+TEST_P(SceneRendererTest, SteadySpritesGetPicturesOfTheirSizeAndOpaqueOnesStillFade) {
+  test::TempDir assets;
+  assets.write(
+      "sprites/shapes/blue.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="#0000ff"/></svg>)");
+  world.setService<SpriteCatalog>(std::make_unique<SpriteCatalog>(assets.path()));
+  box("Under", {0, 0}, {1080, 1920}, kRed);
+  GameObject& steady = box("Steady", {-250, 300}, {300, 150}, Color::white());
+  steady.getComponent<Image>()->setSprite("shapes/blue");
+  GameObject& fading = box("Fading", {250, 300}, {300, 150}, Color{1, 1, 1, 0.5f});
+  fading.getComponent<Image>()->setSprite("shapes/blue");
+  GameObject& growing = box("Growing", {0, -300}, {100, 50}, Color::white());
+  growing.getComponent<Image>()->setSprite("shapes/blue");
+
+  PixelImage picture;
+  for (int frame = 0; frame < SpriteTextures::kSteadyFrames + 2; ++frame) {
+    // Drawn large first, the sprite's own texture is larger than the size it then keeps.
+    steady.setSize(frame == 0 ? Vec2{600, 300} : Vec2{300, 150});
+    growing.setSize({100.0f + 40.0f * static_cast<float>(frame), 50.0f + 20.0f * static_cast<float>(frame)});
+    picture = draw();
+  }
+  // The two steady sprites, the same size: one picture between them.
+  EXPECT_EQ(frontend->sceneRenderer().sprites().exactCount(), 1u);
+  EXPECT_TRUE(sameColour(at(picture, {-250, 300}), kBluePixel));
+  EXPECT_TRUE(sameColour(at(picture, {-250 + 140, 300 - 65}), kBluePixel))
+      << "the picture covers its rectangle";
+  EXPECT_TRUE(sameColour(at(picture, {-250 - 160, 300}), kRedPixel)) << "and no more";
+  EXPECT_TRUE(sameColour(at(picture, {250, 300}), (Rgba{128, 0, 127, 255}), 8)) << "half blue over red";
+  EXPECT_TRUE(sameColour(at(picture, {0, -300}), kBluePixel));
 }
 
 TEST_P(SceneRendererTest, TextsDrawInTheirColourAndAreCached) {
