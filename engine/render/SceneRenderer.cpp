@@ -67,11 +67,17 @@ void SceneRenderer::draw(World& world, const Viewport& viewport) {
   catalog_ = &catalog(world);
 
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, kBarGrey, kBarGrey, kBarGrey, 255);
-  SDL_RenderClear(renderer_);
   const SDL_Rect area{
       static_cast<int>(std::lround(viewport.left())), static_cast<int>(std::lround(viewport.top())),
       static_cast<int>(std::lround(viewport.width())), static_cast<int>(std::lround(viewport.height()))};
+  // The bars only where the design area leaves room for them: a second full-window fill costs the
+  // software renderer as much as a busy kitchen's sprites.
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  if (area.x > 0 || area.y > 0 || area.w < outputWidth || area.h < outputHeight) {
+    SDL_SetRenderDrawColor(renderer_, kBarGrey, kBarGrey, kBarGrey, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 255);
   SDL_RenderFillRect(renderer_, &area);
   SDL_RenderSetClipRect(renderer_, &area);
