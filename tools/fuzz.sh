@@ -28,7 +28,8 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-all=(level_table tutorial_steps scene scene_template build_list colour_file text_resources script prefs_file)
+all=(level_table tutorial_steps scene scene_template build_list colour_file text_resources script prefs_file
+     cross_promotion)
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 for t in "${targets[@]}"; do
   [ -f "fuzz/${t}_fuzz.cpp" ] || { echo "fuzz.sh: no target '$t' (${all[*]})" >&2; exit 2; }
