@@ -44,7 +44,9 @@ READY = {"T2_C1", "T2_D1"}
 # customers' patience ("Customer Time"; a customer of one dish gets a third of it, of two dishes
 # half) and the share of what the orders can earn that the task asks for. Designed for one stove
 # and one plate of each kind, one glass and one cup holder (no upgrades) and set with the bot's
-# difficulty curve (tools/bot_sweep.sh --curve): every job is won by a player who taps every second.
+# difficulty curve (tools/bot_sweep.sh --curve): every job is won by a player who taps every second,
+# and the slowest pace that still wins falls from 4 s and more on the first levels to 2 to 3.5 s on
+# the last ones.
 LEVELS = {
     31: (5, 1, 100, 0.50), 32: (5, 1, 100, 0.52), 33: (6, 1, 100, 0.54), 34: (6, 2, 105, 0.55),
     35: (6, 2, 105, 0.56), 36: (7, 2, 105, 0.57), 37: (7, 2, 110, 0.58), 38: (7, 2, 110, 0.59),
@@ -56,10 +58,16 @@ LEVELS = {
 SECONDS_PER_CUSTOMER = 16
 # A job whose side target is "no customer may get angry" fails on the first lost customer, so its
 # customers wait longer.
-CALM_EXTRA_PATIENCE = 90
+CALM_EXTRA_PATIENCE = 150
 # A customer served late leaves without his thumbs-up: a thumbs-up task asks for this much less of
 # what the job could give than the other tasks do.
 THUMBS_SHARE_LESS = 0.2
+# The third job carries the side target: it asks for this much less, so that it is no harder than
+# the level's other jobs.
+SIDE_TARGET_SHARE_LESS = 0.25
+# "No item may burn" makes a player wait for a free plate before cooking: those customers wait
+# longer too.
+CAREFUL_EXTRA_PATIENCE = 40
 
 
 def pool(level):
@@ -96,12 +104,13 @@ def job(level, job, drawn):
     task = ["coins", "dishes", "coins" if level % 2 == 0 or level == FIRST else "thumbs"][job - 1]
     reachable = {"coins": sum(common.value(d) for o in orders for d in o), "dishes": sum(len(o) for o in orders),
                  "thumbs": customers}[task]
-    target = max(1, round(reachable * (share - (THUMBS_SHARE_LESS if task == "thumbs" else 0))))
+    side = 1 + level % 3 if job == 3 and level >= FIRST + 2 else 0
+    share -= (THUMBS_SHARE_LESS if task == "thumbs" else 0) + (SIDE_TARGET_SHARE_LESS if side else 0)
+    target = max(1, round(reachable * share))
     if task == "coins":
         target = max(5, round(target / 5) * 5)
     assert 0 < target <= reachable, f"level {level} job {job}: {task} {target} of {reachable}"
-    side = 1 + level % 3 if job == 3 and level >= FIRST + 2 else 0
     time = customers * SECONDS_PER_CUSTOMER if job == 2 and level > FIRST else 0
     needs = sorted({UNLOCK[n] for o in orders for d in o for n in NEEDS[d]})
-    return common.record(GP_NO, task, target, time, patience + (CALM_EXTRA_PATIENCE if side == 1 else 0), side,
-                         job, needs, orders)
+    patience += {1: CALM_EXTRA_PATIENCE, 2: CAREFUL_EXTRA_PATIENCE}.get(side, 0)
+    return common.record(GP_NO, task, target, time, patience, side, job, needs, orders)
