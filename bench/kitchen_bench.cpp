@@ -1,8 +1,8 @@
 // Frames of a shipped kitchen while the headless runner's bot plays a job through the engine's tap
 // queue, as `panquette --headless --level 7 --job 3 --bot` does (no delay between taps); the
 // benchmark's argument is the level: 7 plays restaurant 4's "Kitchen 4", 27 restaurant 1's
-// "Kitchen 1", 75 restaurant 3's "Kitchen 3" (KitchenSession.h opens them). A job that ends is opened again,
-// outside the measurement.
+// "Kitchen 1", 45 restaurant 2's "Kitchen 2", 75 restaurant 3's "Kitchen 3" (KitchenSession.h opens them). A
+// job that ends is opened again, outside the measurement.
 //
 // BM_Kitchen4Tick times World::tick alone (goal: under 5 microseconds); BM_Kitchen4BotFrame times
 // a whole frame, the bot's look and choice included. Both count heap allocations per frame:
@@ -39,6 +39,7 @@ void BM_Kitchen4Tick(benchmark::State& state) {
 BENCHMARK(BM_Kitchen4Tick)
     ->Arg(7)
     ->Arg(27)
+    ->Arg(45)
     ->Arg(75)
     ->ArgName("level")
     ->UseManualTime()
@@ -57,7 +58,13 @@ void BM_Kitchen4BotFrame(benchmark::State& state) {
   }
   session.report(state, frames, tickAllocations);
 }
-BENCHMARK(BM_Kitchen4BotFrame)->Arg(7)->Arg(27)->Arg(75)->ArgName("level")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Kitchen4BotFrame)
+    ->Arg(7)
+    ->Arg(27)
+    ->Arg(45)
+    ->Arg(75)
+    ->ArgName("level")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
