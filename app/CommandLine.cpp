@@ -64,7 +64,8 @@ build), or in the kitchen of the job that --level and --job name.
                       --frames it stops after N frames, else it runs until interrupted
   --screenshot FILE   draw N frames (see --frames, default 60) in fixed 1/60 s steps,
                       write the window as a PNG to FILE and exit
-  --frames N          how many frames to run before exiting (1 to 10000000)
+  --frames N          how many frames to run before exiting (1 to 10000000); in a
+                      window too they are fixed 1/60 s steps of the game
   --script FILE       run headless, playing FILE line by line:
                         advance SECONDS   run round(SECONDS * 60) frames of 1/60 s
                         tap PATH          tap the object at PATH (e.g. /Demo/TapButton),

@@ -9,13 +9,18 @@ namespace app {
 
 int DesktopLoop::run(GameApp& game, engine::Frontend& frontend, const Options& options, std::string& error) {
   constexpr int kScreenshotFrames = 60;
-  const bool fixedSteps = options.screenshot.has_value();
-  const int frames = options.frames ? *options.frames : (fixedSteps ? kScreenshotFrames : 0);
+  const int frames = options.frames ? *options.frames : (options.screenshot ? kScreenshotFrames : 0);
+  // A counted run is a machine's: its frames are fixed 1/60 s steps, so what it plays does not
+  // depend on how busy the machine is. A screenshot is drawn as fast as it can be; any other run
+  // keeps the window's steady pace.
+  const bool fixedSteps = frames > 0;
+  const bool paced = !options.screenshot;
   engine::FramePacer pacer;
 
   for (int frame = 1;; ++frame) {
     if (frontend.pollEvents(game.world())) break;
-    const double seconds = fixedSteps ? GameApp::kFrameSeconds : pacer.waitForNextFrame();
+    const double real = paced ? pacer.waitForNextFrame() : GameApp::kFrameSeconds;
+    const double seconds = fixedSteps ? GameApp::kFrameSeconds : real;
     if (options.beforeFrame) options.beforeFrame();
     game.frame(static_cast<float>(seconds));
     if (options.afterFrame) options.afterFrame();

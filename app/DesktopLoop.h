@@ -14,8 +14,9 @@ namespace app {
 class GameApp;
 
 // The windowed frame loop: input, one frame of the game, drawing, at a steady 60 frames a second
-// until the player quits. With `frames` it stops after that many; with `screenshot` it runs them in
-// fixed 1/60 s steps, writes the last one as a PNG and stops.
+// until the player quits. With `frames` it stops after that many, each a fixed 1/60 s step of the
+// game whatever the wall clock did; with `screenshot` it runs them (60 by default) as fast as it
+// can, writes the last one as a PNG and stops.
 class DesktopLoop {
  public:
   struct Options {

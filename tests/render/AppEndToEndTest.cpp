@@ -156,7 +156,14 @@ TEST_F(AppEndToEnd, TheBotStoppedBeforeTheEndReportsTheJobUndecided) {
   // In a window (drawn offscreen), for one second of play.
   const AppRun r = run("--software --level 1 --job 1 --bot --frames 60 " + saveFlag());
   EXPECT_EQ(r.code, 3) << r.err;
-  EXPECT_EQ(nlohmann::json::parse(r.out)["result"], "undecided") << r.out;
+  const auto line = nlohmann::json::parse(r.out);
+  EXPECT_EQ(line["result"], "undecided") << r.out;
+  // Counted frames are fixed steps in a window too: however slow the machine, the game's clock
+  // reads what the headless run's does.
+  const AppRun headless = run("--headless --level 1 --job 1 --bot --frames 60 --seed 1");
+  ASSERT_EQ(headless.code, 3) << headless.err;
+  EXPECT_EQ(line["game_seconds"], nlohmann::json::parse(headless.out)["game_seconds"])
+      << r.out << headless.out;
 }
 
 // With no flags the game starts as a player meets it: on the level map, with the first-run
