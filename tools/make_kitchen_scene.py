@@ -33,7 +33,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.normpath(os.path.join(HERE, "..", "assets", "scenes"))
 TEMPLATES = os.path.join(SCENES, "templates")
 
-from kitchens import shared  # noqa: E402 (after the cache switch)
+from generated_files import write_or_check  # noqa: E402 (after the cache switch)
+from kitchens import shared  # noqa: E402
 
 
 def restaurants():
@@ -75,25 +76,7 @@ def main(argv):
     except KeyError as error:
         print("make_kitchen_scene: a layout lacks %s" % error, file=sys.stderr)
         return 2
-    stale = []
-    for path, text in files.items():
-        shown = os.path.relpath(path, os.path.join(SCENES, "..", ".."))
-        if check:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    same = f.read() == text
-            except OSError:
-                same = False
-            if not same:
-                stale.append(shown)
-            continue
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        print(shown, len(text.encode("utf-8")), "bytes")
-    for shown in stale:
-        print("differs from the tool's output: %s" % shown)
-    return 1 if stale else 0
-
+    return write_or_check(files, check)
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))

@@ -8,7 +8,8 @@
   "Map Shop", "Boost Dialogs", "Achievements"
                      its parts, which "Map Screens" uses as templates
 
-Standard library only. Portrait design units: 1080 x 1920, origin at the centre, y up. Links inside
+Standard library only; with --check it writes nothing and exits 1 naming each file that differs
+from what it would write. Portrait design units: 1080 x 1920, origin at the centre, y up. Links inside
 a part are written "P:<path from Map Screens>" below and turned into paths relative to the object
 that holds them, so every part resolves inside the one instance.
 
@@ -18,6 +19,10 @@ The upgrade windows hold the 62 upgrade buttons, one window per restaurant index
 import json
 import os
 import re
+import sys
+
+sys.dont_write_bytecode = True  # no cache folders beside the tools
+from generated_files import emit  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
@@ -735,14 +740,15 @@ def resolve(node, depth):
     return node
 
 
-def write(name, node):
-    path = os.path.join(TEMPLATES, name + ".json")
-    with open(path, "w") as f:
-        json.dump(node, f, indent=1)
-        f.write("\n")
+def path_of(name):
+    return os.path.join(TEMPLATES, name + ".json")
 
 
-def main():
+def text_of(node):
+    return json.dumps(node, indent=1) + "\n"
+
+
+def main(argv):
     parts = {
         "Top Bar": top_bar(),
         "Upgrade Windows": upgrade_windows(),
@@ -755,12 +761,14 @@ def main():
         "Achievements": achievements(),
     }
     # Each part hangs straight under Map Screens, so its links resolve one level down.
-    for name, node in parts.items():
-        write(name, resolve(node, 1))
-    write("Map Screens", resolve(map_screens(list(parts)), 0))
-    total = sum(len(upgrade_classes(t)) for t in range(1, 5))
-    print("wrote %d templates; %d upgrade buttons" % (len(parts) + 1, total))
+    files = {path_of(name): text_of(resolve(node, 1)) for name, node in parts.items()}
+    files[path_of("Map Screens")] = text_of(resolve(map_screens(list(parts)), 0))
+    code = emit(files, argv)
+    if code == 0 and "--check" not in argv:
+        total = sum(len(upgrade_classes(t)) for t in range(1, 5))
+        print("wrote %d templates; %d upgrade buttons" % (len(parts) + 1, total))
+    return code
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))

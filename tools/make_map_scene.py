@@ -3,7 +3,8 @@
 on one wide view, a level list per restaurant with its level stones, the loading panel, and the
 map's screens (target screen, upgrade dialog, notices, shop, energy) from their template.
 
-Standard library only; run it and commit the output (never edit the JSON by hand). Portrait design
+Standard library only; run it and commit the output (never edit the JSON by hand). With --check it
+writes nothing and exits 1 naming each file that differs from what it would write. Portrait design
 units: 1080 x 1920, origin at the centre, y up.
 
 The map also carries the run-long services of the scene "Boot" (economy, dish catalogue, sound,
@@ -16,6 +17,10 @@ REQUIRED_KEYS[b] keys to open and its keys label counts up to SLOT_KEYS[b].
 import json
 import math
 import os
+import sys
+
+sys.dont_write_bytecode = True  # no cache folders beside the tools
+from generated_files import emit  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "..", "assets", "scenes")
@@ -328,11 +333,9 @@ def scene():
     return {"name": NAME, "objects": boot_objects() + [map_root()]}
 
 
-def write(path, data):
-    with open(path, "w") as f:
-        f.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
-    print(os.path.relpath(path), os.path.getsize(path), "bytes")
+def text_of(data):
+    return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
 
 
 if __name__ == "__main__":
-    write(os.path.join(SCENES, NAME + ".json"), scene())
+    sys.exit(emit({os.path.join(SCENES, NAME + ".json"): text_of(scene())}, sys.argv[1:]))

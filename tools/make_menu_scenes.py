@@ -18,6 +18,7 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # no cache folders beside the tools
+from generated_files import emit  # noqa: E402
 from kitchens.builders import button, call, deco, image, label, obj  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -169,26 +170,8 @@ def text_of(data):
 
 
 def main(argv):
-    check = "--check" in argv
-    stale = []
-    for data in (splash(), main_menu()):
-        path = os.path.join(SCENES, data["name"] + ".json")
-        text = text_of(data)
-        if check:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    same = f.read() == text
-            except OSError:
-                same = False
-            if not same:
-                stale.append(os.path.relpath(path, os.path.join(SCENES, "..", "..")))
-            continue
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        print(os.path.relpath(path), len(text.encode("utf-8")), "bytes")
-    for shown in stale:
-        print("differs from the tool's output: %s" % shown)
-    return 1 if stale else 0
+    return emit({os.path.join(SCENES, data["name"] + ".json"): text_of(data) for data in (splash(), main_menu())},
+                argv)
 
 
 if __name__ == "__main__":

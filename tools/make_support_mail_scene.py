@@ -3,13 +3,17 @@
 support's replies, and under it the subject drop-down, the address and message fields with the
 message's counter, and the send button, all run by one EmailManager (meta/EmailManager.h).
 
-Standard library only; run it and commit the output (never edit the JSON by hand). Portrait design
+Standard library only; run it and commit the output (never edit the JSON by hand). With --check it
+writes nothing and exits 1 naming each file that differs from what it would write. Portrait design
 units: 1080 x 1920, origin at the centre, y up. Like the level map, the scene carries the run-long
 services of "Boot", so it can be opened directly (panquette --scene Support).
 """
 import os
+import sys
 
-from make_map_scene import boot_objects, obj, write
+sys.dont_write_bytecode = True  # no cache folders beside the tools
+from generated_files import emit  # noqa: E402
+from make_map_scene import boot_objects, obj, text_of  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "..", "assets", "scenes")
@@ -127,4 +131,4 @@ def scene():
 
 
 if __name__ == "__main__":
-    write(os.path.join(SCENES, NAME + ".json"), scene())
+    sys.exit(emit({os.path.join(SCENES, NAME + ".json"): text_of(scene())}, sys.argv[1:]))
