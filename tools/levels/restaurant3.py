@@ -66,20 +66,20 @@ def shape(level, job):
     p = progress(level)
     customers = 5 + round(p * 6) + (1 if job == 3 else 0)
     largest = 1 if level < 54 else (2 if level < 70 else 3)
-    patience = round(150 - 45 * p)
-    share = 0.45 + 0.3 * p
+    patience = round(150 - 75 * p)
+    share = 0.5 + 0.3 * p
     if level == FIRST and job == 1:
         return "coins", 4, 1, 0, 0, 0.4, 180
     if job == 1:
         return "coins", customers, largest, 0, 0, share, patience
     if job == 2:
         # About this many seconds for a customer's order, fewer as the player has learnt the kitchen.
-        seconds = round(customers * (30 - 10 * p) * (1 + 0.25 * (largest - 1)))
+        seconds = round(customers * (30 - 14 * p) * (1 + 0.2 * (largest - 1)))
         return "dishes", customers, largest, seconds, 0, share, patience
     side = SIDE_TARGETS[level % 3] if level >= FIRST + 3 else 0
     # A thumbs-up needs a customer served quickly: a smaller share of the customers than of the
     # coins. A job that fails on the first angry customer needs more patience.
-    return "thumbs", customers, largest, 0, side, 0.45 + 0.15 * p, patience + (60 if side == 1 else 0)
+    return "thumbs", customers, largest, 0, side, 0.45 + 0.1 * p, round(150 - 50 * p) + (60 if side == 1 else 0)
 
 
 def pool(level):
