@@ -30,18 +30,22 @@ std::optional<WindowSettings::Size> WindowSettings::load(const fs::path& folder)
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  const auto settings = nlohmann::json::parse(text.str(), nullptr, false);
-  std::optional<int> width, height;
-  if (settings.is_object()) {
-    width = side(settings, "width", kMinWidth);
-    height = side(settings, "height", kMinHeight);
-  }
-  if (!in || !width || !height) {
+  const auto size = parse(text.str());
+  if (!in || !size) {
     engine::logWarning("Window settings ", file.string(), " are damaged (", kMinWidth, " to ", kMaxSide,
                        " wide and ", kMinHeight, " to ", kMaxSide,
                        " high expected); the window opens at its default size");
     return std::nullopt;
   }
+  return size;
+}
+
+std::optional<WindowSettings::Size> WindowSettings::parse(const std::string& text) {
+  const auto settings = nlohmann::json::parse(text, nullptr, false);
+  if (!settings.is_object()) return std::nullopt;
+  const auto width = side(settings, "width", kMinWidth);
+  const auto height = side(settings, "height", kMinHeight);
+  if (!width || !height) return std::nullopt;
   return Size{*width, *height};
 }
 

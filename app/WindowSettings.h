@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -24,6 +25,8 @@ class WindowSettings {
   };
 
   static std::optional<Size> load(const std::filesystem::path& folder);
+  // Reads a window file's text; nullopt when it is damaged.
+  static std::optional<Size> parse(const std::string& text);
   // Writes a new file and renames it over the old one, so a crash never leaves half a file. False,
   // with a warning, when it cannot be written (a read-only save folder, say).
   static bool save(const std::filesystem::path& folder, Size size);

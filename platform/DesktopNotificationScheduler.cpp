@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -18,6 +20,17 @@ nlohmann::json toJson(const DesktopNotificationScheduler::Pending& p) {
           {"title", p.notification.title},
           {"message", p.notification.message},
           {"icon", p.notification.smallIcon}};
+}
+
+// A whole number that `T` holds as it is; a bigger one would be narrowed into another value.
+template <typename T>
+bool fits(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) {
+    return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+  }
+  if (!value.is_number_integer()) return false;
+  const auto number = value.get<std::int64_t>();
+  return number >= std::numeric_limits<T>::min() && number <= std::numeric_limits<T>::max();
 }
 
 }  // namespace
@@ -63,25 +76,18 @@ void DesktopNotificationScheduler::showDue() {
   }
 }
 
-void DesktopNotificationScheduler::load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
-  const auto size = std::filesystem::file_size(file_, ec);
-  nlohmann::json document;
-  if (!ec && size <= kMaxFileBytes) {
-    std::ifstream in(file_, std::ios::binary);
-    document = nlohmann::json::parse(in, nullptr, false);
-  }
-  bool good = document.is_array() && document.size() <= kMaxPending;
+std::optional<std::vector<DesktopNotificationScheduler::Pending>> DesktopNotificationScheduler::parse(
+    const std::string& text) {
+  const auto document = nlohmann::json::parse(text, nullptr, false);
+  if (!document.is_array() || document.size() > kMaxPending) return std::nullopt;
   std::vector<Pending> read;
-  for (const auto& entry : good ? document : nlohmann::json::array()) {
-    if (!entry.is_object() || !entry.value("id", nlohmann::json()).is_number_integer() ||
-        !entry.value("due", nlohmann::json()).is_number_integer() ||
+  for (const auto& entry : document) {
+    if (!entry.is_object() || !fits<int>(entry.value("id", nlohmann::json())) ||
+        !fits<std::int64_t>(entry.value("due", nlohmann::json())) ||
         !entry.value("title", nlohmann::json()).is_string() ||
         !entry.value("message", nlohmann::json()).is_string() ||
         !entry.value("icon", nlohmann::json()).is_string()) {
-      good = false;
-      break;
+      return std::nullopt;
     }
     Pending p;
     p.notification.id = entry["id"].get<int>();
@@ -91,11 +97,24 @@ void DesktopNotificationScheduler::load() {
     p.notification.smallIcon = entry["icon"].get<std::string>();
     read.push_back(std::move(p));
   }
-  if (!good) {
+  return read;
+}
+
+void DesktopNotificationScheduler::load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return;
+  const auto size = std::filesystem::file_size(file_, ec);
+  std::string text;
+  if (!ec && size <= kMaxFileBytes) {
+    std::ifstream in(file_, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  auto read = parse(text);
+  if (!read) {
     engine::logError("notifications: the schedule ", file_.string(), " is damaged; it is dropped");
     return;
   }
-  pending_ = std::move(read);
+  pending_ = std::move(*read);
 }
 
 void DesktopNotificationScheduler::save() const {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -38,6 +40,10 @@ class DesktopNotificationScheduler final : public NotificationScheduler {
   // Shows, in due order, every notification whose time has come, and forgets it.
   void showDue();
   const std::vector<Pending>& pending() const { return pending_; }
+
+  // Reads a schedule file's text; nullopt when it is damaged (not a list of at most kMaxPending
+  // notifications with whole-number ids and due times and texts for title, message and icon).
+  static std::optional<std::vector<Pending>> parse(const std::string& text);
 
  private:
   void load();

@@ -29,7 +29,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 all=(level_table tutorial_steps scene scene_template build_list colour_file text_resources script prefs_file
-     cross_promotion)
+     cross_promotion remote_config ad_network notifications support_mail window_settings)
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 for t in "${targets[@]}"; do
   [ -f "fuzz/${t}_fuzz.cpp" ] || { echo "fuzz.sh: no target '$t' (${all[*]})" >&2; exit 2; }
@@ -99,6 +99,7 @@ shipped() {
     scene_template) find assets/scenes/templates -name '*.json' 2>/dev/null ;;
     build_list) echo assets/scenes/build.json ;;
     text_resources) find assets/data -name '*.json' ;;
+    remote_config) echo assets/data/RemoteConfigDefaults.json ;;
   esac
 }
 

@@ -20,6 +20,7 @@ PANQUETTE_REGISTER_COMPONENT(SimulatedAdNetwork);
 namespace {
 
 constexpr std::uintmax_t kMaxSettingsBytes = 16 * 1024;
+constexpr std::uint64_t kMaxFailuresBeforeFill = 1000000;
 
 const std::pair<const char*, SimulatedAdNetwork::Format> kFormats[] = {
     {"banner", SimulatedAdNetwork::Format::Banner},
@@ -111,7 +112,9 @@ bool SimulatedAdNetwork::applySettings(const std::string& text, std::string& err
       } else if (field == "latencySeconds" && setting.is_number() && setting.get<double>() >= 0.0 &&
                  setting.get<double>() <= 60.0) {
         script.latencySeconds = setting.get<double>();
-      } else if (field == "failuresBeforeFill" && setting.is_number_integer() && setting.get<int>() >= 0) {
+      } else if (field == "failuresBeforeFill" && setting.is_number_unsigned() &&
+                 setting.get<std::uint64_t>() <= kMaxFailuresBeforeFill) {
+        // Checked as read, before it is narrowed: a bigger count would wrap round.
         script.failuresBeforeFill = setting.get<int>();
       } else if (field == "displayFails" && setting.is_boolean()) {
         script.displayFails = setting.get<bool>();

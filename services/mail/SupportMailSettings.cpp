@@ -145,7 +145,10 @@ bool SupportMailSettings::readFile(const std::filesystem::path& path, SupportMai
   }
   ::close(fd);
   if (!ok) return false;
+  return parse(text, settings, error);
+}
 
+bool SupportMailSettings::parse(const std::string& text, SupportMailSettings& settings, std::string& error) {
   const auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!doc.is_object()) {
     // The parser's message could quote the file, secrets and all.

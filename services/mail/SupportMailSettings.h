@@ -38,4 +38,7 @@ struct SupportMailSettings {
   // plain file, not the user's own, readable or writable by others, too big or not JSON of the
   // expected fields.
   static bool readFile(const std::filesystem::path& path, SupportMailSettings& settings, std::string& error);
+  // Reads a settings file's text into `settings` (the fields it holds); false, with `error` set
+  // (never quoting the text), when it is not JSON of the expected fields.
+  static bool parse(const std::string& text, SupportMailSettings& settings, std::string& error);
 };

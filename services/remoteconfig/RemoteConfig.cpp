@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -19,6 +20,12 @@ std::optional<std::int64_t> wholeNumber(const std::string& text) {
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
   return value;
+}
+
+// A number past the signed range would otherwise wrap round to a negative one.
+bool fitsWholeNumber(const nlohmann::json& value) {
+  return !value.is_number_unsigned() ||
+         value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
 }
 
 }  // namespace
@@ -47,7 +54,7 @@ std::optional<RemoteConfig> RemoteConfig::parse(const std::string& text, std::st
     if (value.is_boolean()) {
       stored.kind = Value::Kind::Truth;
       stored.number = value.get<bool>() ? 1 : 0;
-    } else if (value.is_number_integer()) {
+    } else if (value.is_number_integer() && fitsWholeNumber(value)) {
       stored.number = value.get<std::int64_t>();
     } else if (value.is_string() && value.get_ref<const std::string&>().size() <= kMaxTextLength) {
       stored.kind = Value::Kind::Text;

@@ -332,7 +332,8 @@ TEST_F(AdNetworks, TheSettingsFileIsReadStrictly) {
   EXPECT_FALSE(network->script(Format::Rewarded).fill);
   EXPECT_EQ(network->failingUnits.count("x"), 1u);
   for (const char* bad : {"[]", R"({"rewarded": {"fill": 1}})", R"({"video": {}})",
-                          R"({"interstitial": {"latencySeconds": -1}})", R"({"failingUnits": [1]})"}) {
+                          R"({"interstitial": {"latencySeconds": -1}})", R"({"failingUnits": [1]})",
+                          R"({"interstitial": {"failuresBeforeFill": 4294967296}})"}) {
     EXPECT_FALSE(network->applySettings(bad, error)) << bad;
   }
   EXPECT_FALSE(network->script(Format::Rewarded).fill);  // a refused document changes nothing

@@ -65,7 +65,10 @@ TEST_F(DesktopNotifications, CancellingForgetsEveryPendingNotice) {
 TEST_F(DesktopNotifications, ADamagedScheduleIsDroppedWithALine) {
   for (const char* text :
        {"{not json", R"([{"id": 1, "due": "soon", "title": "x", "message": "y", "icon": "z"}])",
-        R"({"id": 1})"}) {
+        R"({"id": 1})",
+        // An id or a due time past what the game counts in would be read as another number.
+        R"([{"id": 4294967297, "due": 1, "title": "x", "message": "y", "icon": "z"}])",
+        R"([{"id": 1, "due": 18446744073709551615, "title": "x", "message": "y", "icon": "z"}])"}) {
     std::ofstream(file()) << text;
     engine::test::LogCapture log;
     EXPECT_TRUE(scheduler().pending().empty()) << text;

@@ -37,6 +37,10 @@ TEST(RemoteConfigDocument, OnlyAFlatObjectOfWholeNumbersTruthsAndShortTextsIsRea
       {"{\"" + std::string(65, 'k') + "\": 1}", false},
       {R"({"note": ")" + std::string(257, 'x') + "\"}", false},
       {"<html>Not Found</html>", false},
+      {R"({"banner": 9223372036854775807, "low": -9223372036854775808})", true},
+      // Past the signed range a number would wrap round to a negative one.
+      {R"({"banner": 9223372036854775808})", false},
+      {R"({"banner": 18446744073709551615})", false},
   };
   for (const auto& c : cases) {
     std::string error;
