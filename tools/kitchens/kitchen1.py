@@ -352,22 +352,10 @@ def path_of_unlock(name):
 
 
 def kitchen():
-    bin_path = shared.dustbin_path(LAYOUT)
-    table = {
-        "type": "Table1",
-        "plateManager": PLATE_MANAGER,
-        "stoveManager": STOVE_MANAGER,
-        "customerManager": QUEUE,
-        "itemManager": ITEM_MANAGER,
-        "readyToServeItemHolderManager": HOLDER_MANAGER,
-        "uiManager": shared.UI_COMPONENT,
-        "makerManager": MAKER_MANAGER,
-        "dustbin": bin_path,
-        "powerUps": shared.HUD + "/Boosters",
-        "unlockItemsbyLevel": [path_of_unlock(n) for n in UNLOCK_ITEMS],
-        "tutorialLevel": TUTORIAL_LEVEL,
-        "unlockItemTutorialLevels": UNLOCK_ITEM_TUTORIAL_LEVELS,
-    }
+    table = shared.table_component("Table1", LAYOUT, (PLATE_MANAGER, STOVE_MANAGER, QUEUE, ITEM_MANAGER,
+                                                     HOLDER_MANAGER, MAKER_MANAGER),
+                                   [path_of_unlock(n) for n in UNLOCK_ITEMS], TUTORIAL_LEVEL,
+                                   UNLOCK_ITEM_TUTORIAL_LEVELS)
     # The managers hand out in array order: the first stove and plate of each kind first.
     stoves = [stove_path(k, i) for i in range(3) for k in KINDS]
     plates = [plate_path(k, i) for i in range(3) for k in KINDS]

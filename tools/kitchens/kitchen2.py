@@ -446,23 +446,11 @@ def path_of_unlock(name):
 
 
 def kitchen():
-    bin_path = shared.dustbin_path(LAYOUT)
-    table = {
-        "type": "Table2",
-        "plateManager": PLATE_MANAGER,
-        "stoveManager": STOVE_MANAGER,
-        "customerManager": QUEUE,
-        "itemManager": ITEM_MANAGER,
-        "readyToServeItemHolderManager": HOLDER_MANAGER,
-        "uiManager": shared.UI_COMPONENT,
-        "makerManager": MAKER_MANAGER,
-        "dustbin": bin_path,
-        "powerUps": shared.HUD + "/Boosters",
-        "unlockItemsbyLevel": [path_of_unlock(n) for n in UNLOCK_ITEMS],
-        "tutorialLevel": TUTORIAL_LEVEL,
-        "unlockItemTutorialLevels": UNLOCK_ITEM_TUTORIAL_LEVELS,
-        "tableJug": JUG,
-    }
+    table = shared.table_component("Table2", LAYOUT, (PLATE_MANAGER, STOVE_MANAGER, QUEUE, ITEM_MANAGER,
+                                                     HOLDER_MANAGER, MAKER_MANAGER),
+                                   [path_of_unlock(n) for n in UNLOCK_ITEMS], TUTORIAL_LEVEL,
+                                   UNLOCK_ITEM_TUTORIAL_LEVELS)
+    table["tableJug"] = JUG
     stoves = ["/Kitchen/Stoves/T2 %s Stove %d" % (k, i + 1) for k in ("Octopus", "Lobster") for i in range(3)]
     plates = ["/Kitchen/Plates/T2 %s Plate Stand %d/T2 %s Plate %d" % (k, i + 1, k, i + 1)
               for k in ("Octopus", "Lobster") for i in range(3)] + [TRAY]

@@ -198,6 +198,26 @@ def dustbin_path(layout):
     return "/Kitchen/" + layout["prefix"] + "Dustbin"
 
 
+def table_component(type_name, layout, managers, unlock_paths, tutorial_level, unlock_item_tutorial_levels):
+    """The restaurant controller's component: its managers, the shared parts and its unlock list."""
+    plate, stove, queue, item, holder, maker = managers
+    return {
+        "type": type_name,
+        "plateManager": plate,
+        "stoveManager": stove,
+        "customerManager": queue,
+        "itemManager": item,
+        "readyToServeItemHolderManager": holder,
+        "uiManager": UI_COMPONENT,
+        "makerManager": maker,
+        "dustbin": dustbin_path(layout),
+        "powerUps": HUD + "/Boosters",
+        "unlockItemsbyLevel": unlock_paths,
+        "tutorialLevel": tutorial_level,
+        "unlockItemTutorialLevels": unlock_item_tutorial_levels,
+    }
+
+
 def dustbin(layout):
     """The restaurant's dustbin, for its kitchen."""
     d = layout["dustbin"]
