@@ -1,7 +1,7 @@
 #pragma once
 
 // A shipped kitchen played by the headless runner's bot, one decision before each frame, as
-// `panquette --headless --level 7 --job 3 --bot` plays it (no delay between taps), for the
+// `panquette --headless --level L --job 3 --bot` plays it (no delay between taps), for the
 // benchmarks that need a real kitchen. The kitchen opens the way the tests open it: the run-long
 // services, the job selected on the economy, the restaurant's pictures, then the level's kitchen
 // scene of the build list. A job that ends is opened again. Counts heap allocations: include it from one
@@ -86,6 +86,7 @@ class KitchenRun {
       error = "the kitchen of level " + std::to_string(level) + " did not load";
       return false;
     }
+    scene_ = *scene;
     table_ = engine::Ref<Table>(app::bot::KitchenView::findTable(world));
     if (!table_) {
       error = "the kitchen has no level controller";
@@ -117,11 +118,14 @@ class KitchenRun {
       return true;
     }
     if (followUp_ || now < nextTapAt_) return true;
+    const AllocationScope choosing;
+    ++decisions_;
     const auto tap = bot_.next(view, world, now);
+    if (tap) bot_.tapped(*tap, view, now);
+    decisionAllocations_ += choosing.allocations();
     if (!tap) return true;
     input->tapAt(tap->point);
     ++taps_;
-    bot_.tapped(*tap, view, now);
     nextTapAt_ = now;
     if (tap->doubleTap) {
       followUp_ = engine::Ref<engine::GameObject>(tap->target);
@@ -133,10 +137,15 @@ class KitchenRun {
   void tick() { t_.world().tick(kFrame); }
   engine::World& world() { return t_.world(); }
   int taps() const { return taps_; }
+  const std::string& scene() const { return scene_; }
+  // The bot's choices of a tap (one a frame when it may tap) and the heap allocations they made.
+  std::uint64_t decisions() const { return decisions_; }
+  std::uint64_t decisionAllocations() const { return decisionAllocations_; }
   int coins() const { return table_ ? table_->currentCoins : 0; }
 
  private:
   engine::testing::TestWorld t_;
+  std::string scene_;
   engine::Ref<Table> table_;
   app::bot::KitchenBot bot_;
   app::bot::KitchenView view_;  // read again before each frame, as the headless runner does
@@ -145,6 +154,8 @@ class KitchenRun {
   engine::Ref<engine::GameObject> followUp_;
   double followUpAt_ = 0.0;
   int taps_ = 0;
+  std::uint64_t decisions_ = 0;
+  std::uint64_t decisionAllocations_ = 0;
 };
 
 // Plays jobs back to back: a job that is over is followed by a new one.
@@ -176,13 +187,17 @@ class KitchenSession {
   }
   KitchenRun& run() { return *run_; }
 
-  // Allocations per frame: `tickAllocations` in the frames, and the bot's own.
+  // The frames played (`frames`, each one tick), heap allocations per tick (`tickAllocations`
+  // in all), per frame of the bot's step and of its reading of the screen, and per decision.
   void report(benchmark::State& state, std::uint64_t frames, std::uint64_t tickAllocations) {
     const double n = frames ? static_cast<double>(frames) : 1.0;
+    if (run_) closeJob();
+    state.counters["ticks"] = static_cast<double>(frames);
     state.counters["tick allocs"] = static_cast<double>(tickAllocations) / n;
     state.counters["bot allocs"] = static_cast<double>(botAllocations_) / n;
     state.counters["view allocs"] = static_cast<double>(viewAllocations_) / n;
-    if (run_) closeJob();
+    state.counters["decision allocs"] =
+        decisions_ ? static_cast<double>(decisionAllocations_) / static_cast<double>(decisions_) : 0.0;
     state.counters["jobs"] = jobs_;
     state.counters["coins/job"] = jobs_ > 0 ? coins_ / jobs_ : 0.0;
   }
@@ -191,7 +206,10 @@ class KitchenSession {
   bool open(benchmark::State& state) {
     run_ = std::make_unique<KitchenRun>();
     std::string error;
-    if (run_->open(level_, kJob, error)) return true;
+    if (run_->open(level_, kJob, error)) {
+      state.SetLabel(run_->scene());
+      return true;
+    }
     run_.reset();
     state.SkipWithError(error.c_str());
     return false;
@@ -199,6 +217,8 @@ class KitchenSession {
   void closeJob() {
     jobs_ += 1;
     coins_ += run_->coins();
+    decisions_ += run_->decisions();
+    decisionAllocations_ += run_->decisionAllocations();
     run_.reset();
   }
 
@@ -206,6 +226,8 @@ class KitchenSession {
   std::unique_ptr<KitchenRun> run_;
   std::uint64_t botAllocations_ = 0;
   std::uint64_t viewAllocations_ = 0;
+  std::uint64_t decisions_ = 0;
+  std::uint64_t decisionAllocations_ = 0;
   double jobs_ = 0;
   double coins_ = 0;
 };

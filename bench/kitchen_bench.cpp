@@ -1,13 +1,15 @@
-// Frames of a shipped kitchen while the headless runner's bot plays a job through the engine's tap
-// queue, as `panquette --headless --level 7 --job 3 --bot` does (no delay between taps); the
-// benchmark's argument is the level: 7 plays restaurant 4's "Kitchen 4", 27 restaurant 1's
-// "Kitchen 1", 45 restaurant 2's "Kitchen 2", 75 restaurant 3's "Kitchen 3" (KitchenSession.h opens them). A
-// job that ends is opened again, outside the measurement.
+// Frames of every shipped kitchen while the headless runner's bot plays a job through the engine's
+// tap queue, as `panquette --headless --level L --job 3 --bot` does (no delay between taps). The
+// benchmark's argument is the level: 20 plays restaurant 1's "Kitchen 1", 40 restaurant 2's
+// "Kitchen 2", 75 and 88 restaurant 3's "Kitchen 3" (a middle and a late job), 7 restaurant 4's
+// "Kitchen 4" (KitchenSession.h opens them). A job that ends is opened again, outside the
+// measurement. Release builds give the figures that count.
 //
-// BM_Kitchen4Tick times World::tick alone (goal: under 5 microseconds); BM_Kitchen4BotFrame times
-// a whole frame, the bot's look and choice included. Both count heap allocations per frame:
-// "tick allocs" inside World::tick (engine and game code), "bot allocs" in the bot's step, of
-// which "view allocs" in reading the screen.
+// BM_KitchenTick times World::tick alone (goal: under 5 microseconds for every kitchen);
+// BM_KitchenBotFrame times a whole frame, the bot's look and choice included. Both report the
+// frames played ("ticks") and heap allocations: "tick allocs" per tick inside World::tick (engine
+// and game code), "bot allocs" per frame in the bot's step, of which "view allocs" in reading the
+// screen, and "decision allocs" per choice of a tap (goal for the bot: none after warm-up).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,7 +22,7 @@ namespace {
 
 using bench::KitchenSession;
 
-void BM_Kitchen4Tick(benchmark::State& state) {
+void BM_KitchenTick(benchmark::State& state) {
   KitchenSession session(static_cast<int>(state.range(0)));
   std::uint64_t frames = 0;
   std::uint64_t tickAllocations = 0;
@@ -36,16 +38,17 @@ void BM_Kitchen4Tick(benchmark::State& state) {
   }
   session.report(state, frames, tickAllocations);
 }
-BENCHMARK(BM_Kitchen4Tick)
-    ->Arg(7)
-    ->Arg(27)
-    ->Arg(45)
+BENCHMARK(BM_KitchenTick)
+    ->Arg(20)
+    ->Arg(40)
     ->Arg(75)
+    ->Arg(88)
+    ->Arg(7)
     ->ArgName("level")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-void BM_Kitchen4BotFrame(benchmark::State& state) {
+void BM_KitchenBotFrame(benchmark::State& state) {
   KitchenSession session(static_cast<int>(state.range(0)));
   std::uint64_t frames = 0;
   std::uint64_t tickAllocations = 0;
@@ -58,11 +61,12 @@ void BM_Kitchen4BotFrame(benchmark::State& state) {
   }
   session.report(state, frames, tickAllocations);
 }
-BENCHMARK(BM_Kitchen4BotFrame)
-    ->Arg(7)
-    ->Arg(27)
-    ->Arg(45)
+BENCHMARK(BM_KitchenBotFrame)
+    ->Arg(20)
+    ->Arg(40)
     ->Arg(75)
+    ->Arg(88)
+    ->Arg(7)
     ->ArgName("level")
     ->Unit(benchmark::kMicrosecond);
 
