@@ -23,18 +23,24 @@ bool contains(const std::vector<std::string>& list, const std::string& id) {
 }
 
 // The plate's own ingredient id (which main item it takes), set when it was switched on.
-std::string plateId(const KitchenView::Plate& plate) {
+const std::string& plateId(const KitchenView::Plate& plate) {
+  static const std::string none;
   const ::Plate* p = plate.object ? plate.object->getComponent<::Plate>() : nullptr;
-  return p ? p->nameOfItem : std::string();
+  return p ? p->nameOfItem : none;
 }
 
-// What lies on the plate besides its main item.
-std::vector<std::string> addOnsOn(const KitchenView::Plate& plate, const std::string& main) {
-  std::vector<std::string> out;
+// How many things lie on the plate besides its main item; 0 through `fits` when one of them is
+// not in `toppings` (the plate cannot become that dish).
+std::size_t addOnsOn(const KitchenView::Plate& plate, const std::string& main,
+                     const std::vector<std::string>& toppings, bool& fits) {
+  std::size_t n = 0;
+  fits = true;
   for (const auto& id : plate.ingredients) {
-    if (id != main) out.push_back(id);
+    if (id == main) continue;
+    ++n;
+    if (!contains(toppings, id)) fits = false;
   }
-  return out;
+  return n;
 }
 
 bool takesAddOn(const KitchenView::Plate& plate, const KitchenView::ShelfItem& addOn) {
@@ -79,14 +85,15 @@ std::optional<Tap> Restaurant1Play::next(const KitchenView& view, engine::World&
   if (auto tap = serve(view, world, now, /*plates=*/false)) return tap;
 
   // The open orders of plate dishes, most urgent first.
-  std::vector<const KitchenView::Order*> plateOrders;
+  std::vector<const KitchenView::Order*>& plateOrders = plateOrders_;
+  plateOrders.clear();
   for (const auto& o : view.orders) {
     const Recipe* r = recipe(o.dish, view.restaurant);
     if (r && !r->plate.empty()) plateOrders.push_back(&o);
   }
-  std::stable_sort(plateOrders.begin(), plateOrders.end(),
-                   [](const auto* a, const auto* b) { return a->patience < b->patience; });
-  const std::vector<Build> builds = match(view, plateOrders);
+  sortByUrgency(plateOrders);
+  match(view, plateOrders);
+  const std::vector<Build>& builds = builds_;
 
   if (auto tap = servePlates(view, world, now, builds)) return tap;
   if (auto tap = plateCooked(view, world, now)) return tap;
@@ -97,7 +104,7 @@ std::optional<Tap> Restaurant1Play::next(const KitchenView& view, engine::World&
   if (view.sideTarget != binSideTarget()) {
     for (const auto& s : view.stoves) {
       if (!s.burnt) continue;
-      if (auto tap = aim(world, s.item, "burnt item to the bin", now)) return tap;
+      if (auto tap = aim(world, s.item, {"burnt item to the bin"}, now)) return tap;
     }
   }
   if (auto tap = throwAway(view, world, now, builds, plateOrders)) return tap;
@@ -119,7 +126,7 @@ std::optional<Tap> Restaurant1Play::plateCooked(const KitchenView& view, engine:
       return !p.hasMain && p.atRest && plateId(p) == wanted;
     });
     if (!free) continue;
-    if (auto tap = aim(world, s.item, "cooked " + item->nameOfItem + " to a plate", now)) return tap;
+    if (auto tap = aim(world, s.item, {"cooked ", item->nameOfItem, " to a plate"}, now)) return tap;
   }
   return std::nullopt;
 }
@@ -130,7 +137,7 @@ std::optional<Tap> Restaurant1Play::servePlates(const KitchenView& view, engine:
   // more urgent order is not handed to a lesser one it happens to match on the way.
   for (const Build& b : builds) {
     if (b.plate->dish != b.order->dish) continue;
-    if (auto tap = aim(world, b.plate->object, "serve " + b.plate->dish, now)) return tap;
+    if (auto tap = aim(world, b.plate->object, {"serve ", b.plate->dish}, now)) return tap;
   }
   // A plate no order is built on goes to any order it matches that no plate is built for.
   for (const auto& p : view.plates) {
@@ -139,16 +146,18 @@ std::optional<Tap> Restaurant1Play::servePlates(const KitchenView& view, engine:
     for (const auto& o : view.orders) {
       if (o.dish != p.dish) continue;
       if (std::any_of(builds.begin(), builds.end(), [&](const Build& b) { return b.order == &o; })) continue;
-      if (auto tap = aim(world, p.object, "serve " + p.dish, now)) return tap;
+      if (auto tap = aim(world, p.object, {"serve ", p.dish}, now)) return tap;
     }
   }
   return std::nullopt;
 }
 
-std::vector<Restaurant1Play::Build> Restaurant1Play::match(
-    const KitchenView& view, const std::vector<const KitchenView::Order*>& plateOrders) {
-  std::vector<Build> builds;
-  std::vector<bool> taken(view.plates.size(), false);
+void Restaurant1Play::match(const KitchenView& view,
+                            const std::vector<const KitchenView::Order*>& plateOrders) {
+  std::vector<Build>& builds = builds_;
+  builds.clear();
+  std::vector<bool>& taken = taken_;
+  taken.assign(view.plates.size(), false);
   for (const auto* order : plateOrders) {
     const Recipe* r = recipe(order->dish, view.restaurant);
     if (!r) continue;
@@ -158,28 +167,26 @@ std::vector<Restaurant1Play::Build> Restaurant1Play::match(
     for (std::size_t i = 0; i < view.plates.size(); ++i) {
       const auto& p = view.plates[i];
       if (taken[i] || !p.hasMain || !p.atRest || plateId(p) != r->plate) continue;
-      const std::vector<std::string> laid = addOnsOn(p, r->main);
-      if (!std::all_of(laid.begin(), laid.end(), [&](const auto& id) { return contains(r->toppings, id); }))
-        continue;
-      if (best < 0 || laid.size() > bestLaid) {
+      bool fits = true;
+      const std::size_t laid = addOnsOn(p, r->main, r->toppings, fits);
+      if (!fits) continue;
+      if (best < 0 || laid > bestLaid) {
         best = static_cast<int>(i);
-        bestLaid = laid.size();
+        bestLaid = laid;
       }
     }
     if (best < 0) continue;
     taken[static_cast<std::size_t>(best)] = true;
     builds.push_back({&view.plates[static_cast<std::size_t>(best)], order, r});
   }
-  return builds;
 }
 
 std::optional<Tap> Restaurant1Play::dress(const KitchenView& view, engine::World& world, double now,
                                           const std::vector<Build>& builds) {
   for (const Build& b : builds) {
-    const std::vector<std::string> laid = addOnsOn(*b.plate, b.recipe->main);
-    // The add-ons in the order the dish lists them.
+    // The add-ons in the order the dish lists them (none of them is the main item).
     for (const auto& id : b.recipe->toppings) {
-      if (contains(laid, id)) continue;
+      if (id != b.recipe->main && contains(b.plate->ingredients, id)) continue;
       for (const auto& item : view.shelf) {
         if (item.ingredient != id) continue;
         // The plate this add-on would go to, as the plates hand add-ons out.
@@ -191,7 +198,7 @@ std::optional<Tap> Restaurant1Play::dress(const KitchenView& view, engine::World
           }
         }
         if (dest != b.plate) continue;
-        if (auto tap = aim(world, item.object, id + " for " + b.order->dish, now)) return tap;
+        if (auto tap = aim(world, item.object, {id, " for ", b.order->dish}, now)) return tap;
       }
     }
   }
@@ -215,7 +222,7 @@ std::optional<Tap> Restaurant1Play::cutCake(const KitchenView& view, engine::Wor
     const auto ready = std::count_if(view.readyDishes.begin(), view.readyDishes.end(),
                                      [&](const auto& d) { return d.dish == dish; });
     if (wanted <= ready) continue;
-    if (auto tap = aim(world, &machine->gameObject(), "start the " + dish + " machine", now)) return tap;
+    if (auto tap = aim(world, &machine->gameObject(), {"start the ", dish, " machine"}, now)) return tap;
   }
   return std::nullopt;
 }
@@ -240,7 +247,7 @@ std::optional<Tap> Restaurant1Play::throwAway(const KitchenView& view, engine::W
       const bool used =
           std::any_of(builds.begin(), builds.end(), [&](const Build& b) { return b.plate == &p; });
       if (used) continue;
-      if (auto tap = aim(world, p.object, "throw away " + p.dish, now, /*doubleTap=*/true)) return tap;
+      if (auto tap = aim(world, p.object, {"throw away ", p.dish}, now, /*doubleTap=*/true)) return tap;
     }
   }
   return std::nullopt;
@@ -250,16 +257,20 @@ std::optional<Tap> Restaurant1Play::cook(const KitchenView& view, engine::World&
                                          const std::vector<const KitchenView::Order*>& plateOrders) {
   const bool careful = view.sideTarget == burnSideTarget() || view.sideTarget == binSideTarget();
   const bool coming = moreToCome(view);
-  // The main item whose dishes are most urgent first.
-  std::vector<std::string> mains;
+  // The main item whose dishes are most urgent first (the names live in the recipes and the
+  // plate table, whose entries stay put).
+  std::vector<const std::string*>& mains = mains_;
+  mains.clear();
+  auto add = [&](const std::string& main) {
+    if (std::none_of(mains.begin(), mains.end(), [&](const std::string* m) { return *m == main; }))
+      mains.push_back(&main);
+  };
   for (const auto* o : plateOrders) {
-    const Recipe* r = recipe(o->dish, view.restaurant);
-    if (r && !contains(mains, r->main)) mains.push_back(r->main);
+    if (const Recipe* r = recipe(o->dish, view.restaurant)) add(r->main);
   }
-  for (const auto& [main, plate] : plateOfMain_) {
-    if (!contains(mains, main)) mains.push_back(main);
-  }
-  for (const auto& main : mains) {
+  for (const auto& [main, plate] : plateOfMain_) add(main);
+  for (const std::string* name : mains) {
+    const std::string& main = *name;
     const KitchenView::ShelfItem* shelf = nullptr;
     for (const auto& item : view.shelf) {
       if (item.ingredient == main) shelf = &item;
@@ -290,7 +301,7 @@ std::optional<Tap> Restaurant1Play::cook(const KitchenView& view, engine::World&
     });
     const int wanted = static_cast<int>(orders) + (coming ? 1 : 0);
     if (cooking + onPlates >= wanted) continue;
-    if (auto tap = aim(world, shelf->object, main + " to a stove", now)) return tap;
+    if (auto tap = aim(world, shelf->object, {main, " to a stove"}, now)) return tap;
   }
   return std::nullopt;
 }

@@ -33,8 +33,8 @@ class Restaurant1Play : public RestaurantPlay {
   };
 
   const Recipe* recipe(const std::string& dish, int restaurant);
-  std::vector<Build> match(const KitchenView& view,
-                           const std::vector<const KitchenView::Order*>& plateOrders);
+  // Matches the plates to plateOrders into builds_.
+  void match(const KitchenView& view, const std::vector<const KitchenView::Order*>& plateOrders);
 
   std::optional<Tap> servePlates(const KitchenView& view, engine::World& world, double now,
                                  const std::vector<Build>& builds);
@@ -50,6 +50,11 @@ class Restaurant1Play : public RestaurantPlay {
 
   std::map<std::string, Recipe> recipes_;
   std::map<std::string, std::string> plateOfMain_;  // main item id -> its plate's id
+  // One decision's working lists, kept for their room.
+  std::vector<const KitchenView::Order*> plateOrders_;
+  std::vector<Build> builds_;
+  std::vector<bool> taken_;
+  std::vector<const std::string*> mains_;
 };
 
 }  // namespace app::bot

@@ -38,27 +38,37 @@ const std::string& plateOf(const std::string& main) {
   return p.object ? p.object->getComponent<::Plate>() : nullptr;
 }
 
+const std::string& noName() {
+  static const std::string none;
+  return none;
+}
+
 // The plate's own id: which main item it takes ("" for a tray).
-std::string kindOf(const KitchenView::Plate& p) {
+const std::string& kindOf(const KitchenView::Plate& p) {
   const ::Plate* plate = plateComponent(p);
-  return plate ? plate->nameOfItem : std::string();
+  return plate ? plate->nameOfItem : noName();
 }
 
 bool freePlate(const KitchenView::Plate& p, const std::string& plateId) {
   return !p.hasMain && p.atRest && kindOf(p) == plateId;
 }
 
-std::vector<std::string> addOnsOn(const KitchenView::Plate& p) {
-  std::vector<std::string> out;
-  for (const auto& id : p.ingredients) {
-    if (id != C::table2Octopus && id != C::table2Lobster) out.push_back(id);
-  }
-  return out;
+bool isMain(const std::string& id) { return id == C::table2Octopus || id == C::table2Lobster; }
+
+// An add-on (not the main item) lies on the plate.
+bool hasAddOn(const KitchenView::Plate& p, const std::string& addOn) {
+  return !isMain(addOn) && contains(p.ingredients, addOn);
 }
 
-std::string mainOf(const KitchenView::Stove& s) {
+// Every add-on on the plate is one of `addOns`.
+bool addOnsWithin(const KitchenView::Plate& p, const std::vector<std::string>& addOns) {
+  return std::all_of(p.ingredients.begin(), p.ingredients.end(),
+                     [&](const std::string& id) { return isMain(id) || contains(addOns, id); });
+}
+
+const std::string& mainOf(const KitchenView::Stove& s) {
   const auto* cooking = s.item ? s.item->getComponent<CookingItem>() : nullptr;
-  return cooking ? cooking->nameOfItem : std::string();
+  return cooking ? cooking->nameOfItem : noName();
 }
 
 // The plate an add-on from `source` would go to now, as the plate manager hands add-ons out.
@@ -94,8 +104,8 @@ const Restaurant2Play::Recipe* Restaurant2Play::recipe(const std::string& dish, 
   return &recipes_.back().second;
 }
 
-std::vector<KitchenView::ReadyDish> Restaurant2Play::readyOnHolders(const KitchenView& view) const {
-  std::vector<KitchenView::ReadyDish> out;
+std::span<const KitchenView::ReadyDish> Restaurant2Play::readyOnHolders(const KitchenView& view) {
+  std::size_t n = 0;
   const auto* holders = view.table ? view.table->readyToServeItemHolderManager.get() : nullptr;
   const ProductsGame* catalogue = ProductsGame::instance.get();
   if (!holders) return view.readyDishes;
@@ -110,16 +120,21 @@ std::vector<KitchenView::ReadyDish> Restaurant2Play::readyOnHolders(const Kitche
         const auto* fill = juice->getComponent<engine::Image>();
         if (!fill || fill->fillAmount() < 0.999f) continue;
       }
-      std::string id = dish->idOfProduct;
-      if (id.empty() && catalogue) id = catalogue->findIdsOfTable2(dish->orderNames);
-      if (!id.empty()) out.push_back({child.get(), id});
+      // Written into the entries kept from the last frames, so their names keep their room.
+      if (n == ready_.size()) ready_.emplace_back();
+      KitchenView::ReadyDish& out = ready_[n];
+      out.object = child.get();
+      out.dish = dish->idOfProduct;
+      if (out.dish.empty() && catalogue) out.dish = catalogue->findIdsOfTable2(dish->orderNames);
+      if (!out.dish.empty()) ++n;
     }
   }
-  return out;
+  return {ready_.data(), n};
 }
 
-std::vector<engine::GameObject*> Restaurant2Play::slices(const KitchenView& view) {
-  std::vector<engine::GameObject*> out;
+const std::vector<engine::GameObject*>& Restaurant2Play::slices(const KitchenView& view) {
+  std::vector<engine::GameObject*>& out = slices_;
+  out.clear();
   for (const auto& p : view.plates) {
     const ::Plate* plate = plateComponent(p);
     if (!plate || !kindOf(p).empty() || !plate->parentOfItems) continue;
@@ -146,53 +161,51 @@ void Restaurant2Play::tapped(const Tap& tap, const KitchenView& before, double n
   }
 }
 
-std::vector<Restaurant2Play::Building> Restaurant2Play::assign(
-    const KitchenView& view, const std::vector<const KitchenView::Order*>& orders) {
-  std::vector<Building> out;
-  std::vector<bool> used(orders.size(), false);
+void Restaurant2Play::assign(const KitchenView& view, const std::vector<const KitchenView::Order*>& orders) {
+  std::vector<Building>& out = building_;
+  out.clear();
+  std::vector<bool>& used = used_;
+  used.assign(orders.size(), false);
   for (const auto& p : view.plates) {
     if (!p.hasMain || !p.atRest || kindOf(p).empty()) continue;
     Building b{&p, -1};
-    const std::vector<std::string> on = addOnsOn(p);
     for (std::size_t k = 0; k < orders.size(); ++k) {
       if (used[k]) continue;
       const Recipe* r = recipe(orders[k]->dish, view.restaurant);
       if (!r || plateOf(r->main) != kindOf(p)) continue;
-      if (!std::all_of(on.begin(), on.end(), [&](const std::string& id) { return contains(r->addOns, id); }))
-        continue;
+      if (!addOnsWithin(p, r->addOns)) continue;
       used[k] = true;
       b.order = static_cast<int>(k);
       break;
     }
     out.push_back(b);
   }
-  return out;
 }
 
 std::optional<Tap> Restaurant2Play::next(const KitchenView& view, engine::World& world, double now) {
-  KitchenView shown = view;
-  shown.readyDishes = readyOnHolders(view);
-  if (auto tap = serve(shown, world, now)) return tap;
+  const std::span<const KitchenView::ReadyDish> ready = readyOnHolders(view);
+  if (auto tap = serve(view, ready, world, now)) return tap;
   if (auto tap = plateCooked(view, world, now)) return tap;
 
-  std::vector<const KitchenView::Order*> orders;
+  std::vector<const KitchenView::Order*>& orders = orders_;
+  orders.clear();
   for (const auto& o : view.orders) {
     const Recipe* r = recipe(o.dish, view.restaurant);
     if (r && r->onPlate) orders.push_back(&o);
   }
-  std::stable_sort(orders.begin(), orders.end(),
-                   [](const auto* a, const auto* b) { return a->patience < b->patience; });
-  const std::vector<Building> building = assign(view, orders);
+  sortByUrgency(orders);
+  assign(view, orders);
+  const std::vector<Building>& building = building_;
 
   if (auto tap = layAddOns(view, world, now, building, orders)) return tap;
   if (view.sideTarget != binSideTarget()) {
     for (const auto& s : view.stoves) {
       if (!s.burnt) continue;
-      if (auto tap = aim(world, s.item, "burnt " + mainOf(s) + " to the bin", now)) return tap;
+      if (auto tap = aim(world, s.item, {"burnt ", mainOf(s), " to the bin"}, now)) return tap;
     }
   }
   if (auto tap = throwAway(view, world, now, building, orders)) return tap;
-  if (auto tap = makeCups(view, world, now, shown.readyDishes)) return tap;
+  if (auto tap = makeCups(view, world, now, ready)) return tap;
   if (auto tap = cook(view, world, now, orders)) return tap;
   return cutAhead(view, world, now, orders);
 }
@@ -200,11 +213,11 @@ std::optional<Tap> Restaurant2Play::next(const KitchenView& view, engine::World&
 std::optional<Tap> Restaurant2Play::plateCooked(const KitchenView& view, engine::World& world, double now) {
   for (const auto& s : view.stoves) {
     if (!s.cooked) continue;
-    const std::string main = mainOf(s);
+    const std::string& main = mainOf(s);
     const bool plateFree = std::any_of(view.plates.begin(), view.plates.end(),
                                        [&](const auto& p) { return freePlate(p, plateOf(main)); });
     if (!plateFree) continue;
-    if (auto tap = aim(world, s.item, "cooked " + main + " to a plate", now)) return tap;
+    if (auto tap = aim(world, s.item, {"cooked ", main, " to a plate"}, now)) return tap;
   }
   return std::nullopt;
 }
@@ -224,32 +237,32 @@ std::optional<Tap> Restaurant2Play::layAddOns(const KitchenView& view, engine::W
     const int order = orderAt(plateIndex);
     if (order < 0) return false;
     const Recipe* r = recipe(orders[static_cast<std::size_t>(order)]->dish, view.restaurant);
-    const auto on = addOnsOn(view.plates[static_cast<std::size_t>(plateIndex)]);
-    return r && contains(r->addOns, addOn) && !contains(on, addOn);
+    return r && contains(r->addOns, addOn) &&
+           !hasAddOn(view.plates[static_cast<std::size_t>(plateIndex)], addOn);
   };
 
-  std::vector<const Building*> byUrgency;
+  std::vector<const Building*>& byUrgency = byUrgency_;
+  byUrgency.clear();
   for (const auto& b : building) {
     if (b.order >= 0) byUrgency.push_back(&b);
   }
-  std::stable_sort(byUrgency.begin(), byUrgency.end(),
-                   [](const auto* a, const auto* b) { return a->order < b->order; });
-  const std::vector<engine::GameObject*> onTray = slices(view);
+  sortKeepingTies(byUrgency, [](const Building& a, const Building& b) { return a.order < b.order; });
+  const std::vector<engine::GameObject*>& onTray = slices(view);
   for (const Building* b : byUrgency) {
     const Recipe* r = recipe(orders[static_cast<std::size_t>(b->order)]->dish, view.restaurant);
     if (!r) continue;
-    const auto on = addOnsOn(*b->plate);
     for (const std::string& addOn : r->addOns) {
-      if (contains(on, addOn)) continue;
+      if (hasAddOn(*b->plate, addOn)) continue;
       if (addOn == C::table2Cucumber) {
         if (!onTray.empty()) {
           engine::GameObject* slice = onTray.front();
           if (wants(destination(view, *slice, StationRoutes::AdOnSource::Tray), addOn)) {
-            if (auto tap = aim(world, slice, "cucumber slice for " + orders[b->order]->dish, now)) return tap;
+            if (auto tap = aim(world, slice, {"cucumber slice for ", orders[b->order]->dish}, now))
+              return tap;
           }
         } else if (!cutting(now)) {
           if (const auto* cucumber = shelfItem(view, addOn)) {
-            if (auto tap = aim(world, cucumber->object, "cut a cucumber", now)) return tap;
+            if (auto tap = aim(world, cucumber->object, {"cut a cucumber"}, now)) return tap;
           }
         }
         continue;
@@ -257,7 +270,7 @@ std::optional<Tap> Restaurant2Play::layAddOns(const KitchenView& view, engine::W
       const auto* item = shelfItem(view, addOn);
       if (!item || !item->object) continue;
       if (!wants(destination(view, *item->object, StationRoutes::AdOnSource::Shelf), addOn)) continue;
-      if (auto tap = aim(world, item->object, addOn + " for " + orders[b->order]->dish, now)) return tap;
+      if (auto tap = aim(world, item->object, {addOn, " for ", orders[b->order]->dish}, now)) return tap;
     }
   }
   return std::nullopt;
@@ -269,7 +282,7 @@ std::optional<Tap> Restaurant2Play::throwAway(const KitchenView& view, engine::W
   if (view.sideTarget == binSideTarget()) return std::nullopt;
   for (const auto& b : building) {
     if (b.order >= 0) continue;
-    const std::string kind = kindOf(*b.plate);
+    const std::string& kind = kindOf(*b.plate);
     // Only when an order of this plate's kind waits with no plate of its kind to build it on.
     const bool plateFree = std::any_of(view.plates.begin(), view.plates.end(),
                                        [&](const auto& p) { return freePlate(p, kind); });
@@ -281,14 +294,14 @@ std::optional<Tap> Restaurant2Play::throwAway(const KitchenView& view, engine::W
       waiting = r && plateOf(r->main) == kind && !built;
     }
     if (plateFree || !waiting) continue;
-    if (auto tap = aim(world, b.plate->object, "throw away " + b.plate->dish, now, /*doubleTap=*/true))
+    if (auto tap = aim(world, b.plate->object, {"throw away ", b.plate->dish}, now, /*doubleTap=*/true))
       return tap;
   }
   return std::nullopt;
 }
 
 std::optional<Tap> Restaurant2Play::makeCups(const KitchenView& view, engine::World& world, double now,
-                                             const std::vector<KitchenView::ReadyDish>& ready) {
+                                             std::span<const KitchenView::ReadyDish> ready) {
   const MakerManager* makers = view.table ? view.table->makerManager.get() : nullptr;
   if (!makers) return std::nullopt;
   int wanted = 0;
@@ -304,7 +317,7 @@ std::optional<Tap> Restaurant2Play::makeCups(const KitchenView& view, engine::Wo
     Maker* press = ref.get();
     if (!press || !press->readyToServeItem || !press->isClickable || press->isWorking) continue;
     if (!press->gameObject().activeInHierarchy()) continue;
-    if (auto tap = aim(world, &press->gameObject(), "press vegetable cups", now)) return tap;
+    if (auto tap = aim(world, &press->gameObject(), {"press vegetable cups"}, now)) return tap;
   }
   return std::nullopt;
 }
@@ -315,16 +328,21 @@ std::optional<Tap> Restaurant2Play::cook(const KitchenView& view, engine::World&
   const bool moreToCome =
       view.customersWalkingIn > 0 ||
       (view.clockCountsCustomers ? view.clockLeft > 0 : view.clockLeft > kLastArrivalSeconds);
-  // The kind whose order is most urgent goes first.
-  std::vector<std::string> kinds;
+  // The kind whose order is most urgent goes first (the names live in the recipes and the
+  // game's constants).
+  std::vector<const std::string*>& kinds = kinds_;
+  kinds.clear();
+  auto add = [&](const std::string& main) {
+    if (std::none_of(kinds.begin(), kinds.end(), [&](const std::string* k) { return *k == main; }))
+      kinds.push_back(&main);
+  };
   for (const auto* o : orders) {
-    const Recipe* r = recipe(o->dish, view.restaurant);
-    if (r && !contains(kinds, r->main)) kinds.push_back(r->main);
+    if (const Recipe* r = recipe(o->dish, view.restaurant)) add(r->main);
   }
-  for (const std::string& main : {C::table2Octopus, C::table2Lobster}) {
-    if (!contains(kinds, main)) kinds.push_back(main);
-  }
-  for (const std::string& main : kinds) {
+  add(C::table2Octopus);
+  add(C::table2Lobster);
+  for (const std::string* kind : kinds) {
+    const std::string& main = *kind;
     const auto* item = shelfItem(view, main);
     if (!item || !item->object) continue;
     int freeStoves = 0;
@@ -352,7 +370,7 @@ std::optional<Tap> Restaurant2Play::cook(const KitchenView& view, engine::World&
                                                       })) +
                        (moreToCome ? 1 : 0);
     if (onStoves + onPlates >= wanted) continue;
-    if (auto tap = aim(world, item->object, main + " to a stove", now)) return tap;
+    if (auto tap = aim(world, item->object, {main, " to a stove"}, now)) return tap;
   }
   return std::nullopt;
 }
@@ -373,7 +391,7 @@ std::optional<Tap> Restaurant2Play::cutAhead(const KitchenView& view, engine::Wo
     if (kindOf(p).empty()) places = 3;
   }
   if (slices(view).size() + 3 > places) return std::nullopt;
-  return aim(world, cucumber->object, "cut a cucumber ahead", now);
+  return aim(world, cucumber->object, {"cut a cucumber ahead"}, now);
 }
 
 PANQUETTE_DECLARE_PLAY(1, Restaurant2Play);

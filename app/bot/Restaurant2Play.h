@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,15 +38,16 @@ class Restaurant2Play : public RestaurantPlay {
 
   const Recipe* recipe(const std::string& dish, int restaurant);
   // What the screen shows ready on the holders: vegetable cups and full glasses.
-  std::vector<KitchenView::ReadyDish> readyOnHolders(const KitchenView& view) const;
-  std::vector<Building> assign(const KitchenView& view, const std::vector<const KitchenView::Order*>& orders);
+  std::span<const KitchenView::ReadyDish> readyOnHolders(const KitchenView& view);
+  // Matches the plates holding a main item to `orders` into building_.
+  void assign(const KitchenView& view, const std::vector<const KitchenView::Order*>& orders);
 
   std::optional<Tap> plateCooked(const KitchenView& view, engine::World& world, double now);
   std::optional<Tap> layAddOns(const KitchenView& view, engine::World& world, double now,
                                const std::vector<Building>& building,
                                const std::vector<const KitchenView::Order*>& orders);
   std::optional<Tap> makeCups(const KitchenView& view, engine::World& world, double now,
-                              const std::vector<KitchenView::ReadyDish>& ready);
+                              std::span<const KitchenView::ReadyDish> ready);
   std::optional<Tap> cutAhead(const KitchenView& view, engine::World& world, double now,
                               const std::vector<const KitchenView::Order*>& orders);
   std::optional<Tap> throwAway(const KitchenView& view, engine::World& world, double now,
@@ -55,13 +57,21 @@ class Restaurant2Play : public RestaurantPlay {
                           const std::vector<const KitchenView::Order*>& orders);
 
   // The slices lying on the trays, in the order the trays hand them out.
-  static std::vector<engine::GameObject*> slices(const KitchenView& view);
+  const std::vector<engine::GameObject*>& slices(const KitchenView& view);
   const KitchenView::ShelfItem* shelfItem(const KitchenView& view, const std::string& ingredient) const;
   bool cutting(double now) const { return now < cuttingUntil_; }
 
   std::vector<std::pair<std::string, Recipe>> recipes_;
   double cuttingUntil_ = 0.0;  // the cucumber last tapped is still being cut
   double pressUntil_ = 0.0;    // the press last tapped is still pressing
+  // One decision's working lists, kept for their room.
+  std::vector<KitchenView::ReadyDish> ready_;
+  std::vector<const KitchenView::Order*> orders_;
+  std::vector<Building> building_;
+  std::vector<bool> used_;
+  std::vector<const Building*> byUrgency_;
+  std::vector<engine::GameObject*> slices_;
+  std::vector<const std::string*> kinds_;
 };
 
 }  // namespace app::bot

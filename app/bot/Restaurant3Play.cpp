@@ -22,7 +22,9 @@ namespace {
 using C = GameConstants;
 using Family = Restaurant3Play::Family;
 
-bool contains(const std::vector<std::string>& list, const std::string& id) {
+// Lists of ids: the recipes' own strings, or views of the scene's names for this decision.
+template <class Name>
+bool contains(const std::vector<Name>& list, std::string_view id) {
   return std::find(list.begin(), list.end(), id) != list.end();
 }
 
@@ -30,13 +32,15 @@ bool shown(const engine::GameObject* object) {
   return object && !object->destroying() && object->activeInHierarchy();
 }
 
-std::string ingredientOf(const engine::GameObject* object) {
+const std::string& ingredientOf(const engine::GameObject* object) {
+  static const std::string none;
   const auto* item = object ? object->getComponent<TappingItems>() : nullptr;
-  return item ? item->nameOfItem : std::string();
+  return item ? item->nameOfItem : none;
 }
 
 // A dish's family by the base it is built on, and the ingredients that go on or into that base.
-Family familyOf(const std::vector<std::string>& ingredients, std::vector<std::string>* extras) {
+template <class Name>
+Family familyOf(const std::vector<std::string>& ingredients, std::vector<Name>* extras) {
   struct Base {
     const std::string& id;
     Family family;
@@ -62,8 +66,15 @@ Family familyOf(const std::vector<std::string>& ingredients, std::vector<std::st
   return family;
 }
 
-bool subsetOf(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
-  return std::all_of(part.begin(), part.end(), [&](const std::string& id) { return contains(whole, id); });
+template <class Name>
+bool subsetOf(const std::vector<Name>& part, const std::vector<std::string>& whole) {
+  return std::all_of(part.begin(), part.end(), [&](std::string_view id) { return contains(whole, id); });
+}
+
+template <class Name>
+bool sameList(const std::vector<Name>& a, const std::vector<std::string>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](std::string_view x, std::string_view y) { return x == y; });
 }
 
 const KitchenView::ShelfItem* onShelf(const KitchenView& view, const std::string& ingredient) {
@@ -75,29 +86,34 @@ const KitchenView::ShelfItem* onShelf(const KitchenView& view, const std::string
 
 Stove* stoveOf(const KitchenView::Stove& s) { return s.object ? s.object->getComponent<Stove>() : nullptr; }
 
-// The holders, in the order the holder manager hands dishes and toppings out.
-std::vector<ReadyToServeItemHolder*> holders(const KitchenView& view) {
-  std::vector<ReadyToServeItemHolder*> out;
+// Calls `visit` with each shown, unlocked holder, in the order the holder manager hands dishes
+// and toppings out, until it returns true; true when it did.
+template <class Visit>
+bool anyHolder(const KitchenView& view, Visit visit) {
   const auto* manager = view.table ? view.table->readyToServeItemHolderManager.get() : nullptr;
-  if (!manager) return out;
+  if (!manager) return false;
   for (const auto& ref : manager->readyToServeHolder) {
-    if (ReadyToServeItemHolder* h = ref.get(); h && shown(&h->gameObject()) && !h->isLocked) out.push_back(h);
+    ReadyToServeItemHolder* h = ref.get();
+    if (h && shown(&h->gameObject()) && !h->isLocked && visit(*h)) return true;
   }
-  return out;
+  return false;
 }
 
 // The dessert a topping would land on, as the holder manager hands toppings out.
 const OrderServingScript* dessertTaking(const KitchenView& view, const engine::GameObject& topping) {
-  for (ReadyToServeItemHolder* holder : holders(view)) {
+  const OrderServingScript* found = nullptr;
+  anyHolder(view, [&](ReadyToServeItemHolder& holder) {
     for (const StationRoutes::ToppingRow& row : StationRoutes::all().toppings) {
-      if (!row.holder(holder->gameObject()) || !row.topping(topping)) continue;
-      OrderServingScript* waiting = row.waiting(*holder);
+      if (!row.holder(holder.gameObject()) || !row.topping(topping)) continue;
+      OrderServingScript* waiting = row.waiting(holder);
       if (!waiting || waiting->isInFlight()) break;
       if (!row.hasRoom(*waiting)) continue;
-      return waiting;
+      found = waiting;
+      return true;
     }
-  }
-  return nullptr;
+    return false;
+  });
+  return found;
 }
 
 // The plate an add-on would land on, as the plate manager hands add-ons out.
@@ -111,12 +127,12 @@ const engine::GameObject* plateTaking(const KitchenView& view, const engine::Gam
 
 // A free holder that would take the dish the machine makes.
 bool holderFreeFor(const KitchenView& view, const engine::GameObject& dish) {
-  for (ReadyToServeItemHolder* holder : holders(view)) {
+  return anyHolder(view, [&](ReadyToServeItemHolder& holder) {
     for (const StationRoutes::HolderRow& row : StationRoutes::all().holders) {
-      if (row.holder(holder->gameObject()) && row.dish(dish) && holder->isFree) return true;
+      if (row.holder(holder.gameObject()) && row.dish(dish) && holder.isFree) return true;
     }
-  }
-  return false;
+    return false;
+  });
 }
 
 // A free plate, at rest, that takes the cooked item.
@@ -144,20 +160,21 @@ int freePlatesFor(const KitchenView& view, const engine::GameObject& item) {
   return n;
 }
 
-// The steamed chickens waiting on the holders.
-std::vector<engine::GameObject*> chickens(const KitchenView& view) {
-  std::vector<engine::GameObject*> out;
-  for (ReadyToServeItemHolder* holder : holders(view)) {
-    for (const auto& child : holder->gameObject().children()) {
-      if (shown(child.get()) && ingredientOf(child.get()) == C::table3Chicken) out.push_back(child.get());
+// Calls `visit` with each steamed chicken waiting on the holders until it returns true; true
+// when it did.
+template <class Visit>
+bool anyChicken(const KitchenView& view, Visit visit) {
+  return anyHolder(view, [&](ReadyToServeItemHolder& holder) {
+    for (const auto& child : holder.gameObject().children()) {
+      if (shown(child.get()) && ingredientOf(child.get()) == C::table3Chicken && visit(*child)) return true;
     }
-  }
-  return out;
+    return false;
+  });
 }
 
 Family productOf(const Maker& machine) {
   const ReadyToServeItems* product = machine.readyToServeItem.get();
-  return product ? familyOf(product->orderNames, nullptr) : Family::None;
+  return product ? familyOf<std::string_view>(product->orderNames, nullptr) : Family::None;
 }
 
 }  // namespace
@@ -173,67 +190,82 @@ const Restaurant3Play::Recipe* Restaurant3Play::recipe(const std::string& dish, 
   return &recipes_.emplace(dish, std::move(r)).first->second;
 }
 
-std::vector<Maker*> Restaurant3Play::makers(const KitchenView& view) const {
-  std::vector<Maker*> out;
+template <class Visit>
+bool Restaurant3Play::anyMaker(const KitchenView& view, Visit visit) {
   const MakerManager* manager = view.table ? view.table->makerManager.get() : nullptr;
-  if (!manager) return out;
+  if (!manager) return false;
   for (const auto& ref : manager->makers) {
-    if (Maker* m = ref.get(); m && shown(&m->gameObject())) out.push_back(m);
+    if (Maker* m = ref.get(); m && shown(&m->gameObject()) && visit(*m)) return true;
   }
-  return out;
+  return false;
 }
 
-std::vector<Restaurant3Play::Unit> Restaurant3Play::units(const KitchenView& view) const {
-  std::vector<Unit> out;
+Restaurant3Play::Unit& Restaurant3Play::nextUnit() {
+  // The entries past the count are kept from earlier frames with their lists' room.
+  if (unitCount_ == units_.size()) units_.emplace_back();
+  Unit& u = units_[unitCount_];
+  u.family = Family::None;
+  u.object = nullptr;
+  u.extras.clear();
+  u.open = false;
+  u.order = -1;
+  return u;
+}
+
+std::span<Restaurant3Play::Unit> Restaurant3Play::units(const KitchenView& view) {
+  unitCount_ = 0;
   for (const auto& p : view.plates) {
     if (!p.hasMain || !p.atRest) continue;
     const ::Plate* plate = p.object->getComponent<::Plate>();
-    Unit u;
+    Unit& u = nextUnit();
     u.object = p.object;
     u.family = familyOf(plate ? plate->orderNames : p.ingredients, &u.extras);
-    if (u.family != Family::None) out.push_back(u);
+    if (u.family != Family::None) ++unitCount_;
   }
   for (const auto& s : view.stoves) {
     if (!s.item || s.burnt) continue;
-    const std::string id = ingredientOf(s.item);
-    Unit u;
+    const std::string& id = ingredientOf(s.item);
+    if (id != C::table3Empanada && id != C::table3Soup) continue;
+    Unit& u = nextUnit();
     u.object = s.item;
     if (id == C::table3Empanada) {
       u.family = Family::Empanada;
-    } else if (id == C::table3Soup) {
+    } else {
       u.family = Family::Soup;
       for (const auto& child : s.item->children()) {
-        const std::string addOn = ingredientOf(child.get());
+        const std::string& addOn = ingredientOf(child.get());
         if (!addOn.empty()) u.extras.push_back(addOn);
       }
       u.open = u.extras.empty();
-    } else {
-      continue;
     }
-    out.push_back(u);
+    ++unitCount_;
   }
+  static const std::vector<std::string> nothing;
   for (const auto& d : view.readyDishes) {
     const auto* dish = d.object->getComponent<ReadyToServeItems>();
-    Unit u;
+    Unit& u = nextUnit();
     u.object = d.object;
-    u.family = familyOf(dish ? dish->orderNames : std::vector<std::string>{}, &u.extras);
-    if (u.family != Family::None) out.push_back(u);
+    u.family = familyOf(dish ? dish->orderNames : nothing, &u.extras);
+    if (u.family != Family::None) ++unitCount_;
   }
   // What the working ovens and the juicer will bring.
-  for (const Maker* m : makers(view)) {
-    if (!m->isWorking) continue;
-    const Family family = productOf(*m);
-    if (family == Family::None) continue;
-    for (int i = 0; i < std::max(m->copiesToMake, 1); ++i)
-      out.push_back(Unit{family, nullptr, {}, false, -1});
-  }
-  return out;
+  anyMaker(view, [&](const Maker& m) {
+    if (!m.isWorking) return false;
+    const Family family = productOf(m);
+    if (family == Family::None) return false;
+    for (int i = 0; i < std::max(m.copiesToMake, 1); ++i) {
+      nextUnit().family = family;
+      ++unitCount_;
+    }
+    return false;
+  });
+  return {units_.data(), unitCount_};
 }
 
 std::optional<Tap> Restaurant3Play::plateCooked(const KitchenView& view, engine::World& world, double now) {
   for (const auto& s : view.stoves) {
     if (!s.cooked || !s.item || !plateFreeFor(view, *s.item)) continue;
-    if (auto tap = aim(world, s.item, "cooked " + ingredientOf(s.item) + " to a plate", now)) return tap;
+    if (auto tap = aim(world, s.item, {"cooked ", ingredientOf(s.item), " to a plate"}, now)) return tap;
   }
   return std::nullopt;
 }
@@ -263,13 +295,15 @@ std::optional<Tap> Restaurant3Play::complete(const KitchenView& view, engine::Wo
       if (cookingSoups >= freePlatesFor(view, *unit.object)) return std::nullopt;
     }
     if (addOn == C::table3Chicken) {
-      for (engine::GameObject* chicken : chickens(view)) {
-        if (auto tap = aim(world, chicken, "chicken into the soup", now)) return tap;
-      }
-      return std::nullopt;
+      std::optional<Tap> tap;
+      anyChicken(view, [&](engine::GameObject& chicken) {
+        tap = aim(world, &chicken, {"chicken into the soup"}, now);
+        return tap.has_value();
+      });
+      return tap;
     }
     if (const auto* item = onShelf(view, addOn))
-      return aim(world, item->object, addOn + " into the soup", now);
+      return aim(world, item->object, {addOn, " into the soup"}, now);
     return std::nullopt;
   }
   for (const auto& extra : wanted.extras) {
@@ -281,13 +315,13 @@ std::optional<Tap> Restaurant3Play::complete(const KitchenView& view, engine::Wo
                            : (dessertTaking(view, *item->object) &&
                               &dessertTaking(view, *item->object)->gameObject() == unit.object);
     if (!lands) continue;
-    if (auto tap = aim(world, item->object, extra + " on " + unit.object->name(), now)) return tap;
+    if (auto tap = aim(world, item->object, {extra, " on ", unit.object->name()}, now)) return tap;
   }
   return std::nullopt;
 }
 
 std::optional<Tap> Restaurant3Play::start(const KitchenView& view, engine::World& world, double now,
-                                          Family family, const std::vector<Unit>& all) {
+                                          Family family, std::span<const Unit> all) {
   const bool careful = view.sideTarget == burnSideTarget();
   auto startCooking = [&](const std::string& id) -> std::optional<Tap> {
     const auto* item = onShelf(view, id);
@@ -307,7 +341,7 @@ std::optional<Tap> Restaurant3Play::start(const KitchenView& view, engine::World
       }
       if (frying >= freePlatesFor(view, *item->object) + (careful ? 0 : 1)) return std::nullopt;
     }
-    return aim(world, item->object, id + " to a stove", now);
+    return aim(world, item->object, {id, " to a stove"}, now);
   };
   switch (family) {
     case Family::Empanada:
@@ -315,13 +349,16 @@ std::optional<Tap> Restaurant3Play::start(const KitchenView& view, engine::World
     case Family::Soup:
       return startCooking(C::table3Soup);
     case Family::Pie:
-    case Family::IceCream:
-      for (Maker* m : makers(view)) {
-        if (productOf(*m) != family || m->isWorking || !m->isClickable || m->isLocked) continue;
-        if (!m->readyToServeItem || !holderFreeFor(view, m->readyToServeItem->gameObject())) continue;
-        if (auto tap = aim(world, &m->gameObject(), "start " + m->gameObject().name(), now)) return tap;
-      }
-      return std::nullopt;
+    case Family::IceCream: {
+      std::optional<Tap> tap;
+      anyMaker(view, [&](Maker& m) {
+        if (productOf(m) != family || m.isWorking || !m.isClickable || m.isLocked) return false;
+        if (!m.readyToServeItem || !holderFreeFor(view, m.readyToServeItem->gameObject())) return false;
+        tap = aim(world, &m.gameObject(), {"start ", m.gameObject().name()}, now);
+        return tap.has_value();
+      });
+      return tap;
+    }
     case Family::Juice:
     case Family::None:
       return std::nullopt;
@@ -330,8 +367,7 @@ std::optional<Tap> Restaurant3Play::start(const KitchenView& view, engine::World
 }
 
 std::optional<Tap> Restaurant3Play::throwAway(const KitchenView& view, engine::World& world, double now,
-                                              const std::vector<Unit>& all,
-                                              const std::vector<Family>& waiting) {
+                                              std::span<const Unit> all, const std::vector<Family>& waiting) {
   if (view.sideTarget == binSideTarget()) return std::nullopt;
   for (const Unit& u : all) {
     if (u.order >= 0 || !u.object || std::find(waiting.begin(), waiting.end(), u.family) == waiting.end())
@@ -339,7 +375,7 @@ std::optional<Tap> Restaurant3Play::throwAway(const KitchenView& view, engine::W
     // Only what blocks a plate or a holder that a waiting order needs.
     const bool servable = u.object->getComponent<OrderServingScript>() != nullptr;
     if (!servable) continue;
-    if (auto tap = aim(world, u.object, "throw away " + u.object->name(), now, /*doubleTap=*/true))
+    if (auto tap = aim(world, u.object, {"throw away ", u.object->name()}, now, /*doubleTap=*/true))
       return tap;
   }
   return std::nullopt;
@@ -350,13 +386,15 @@ std::optional<Tap> Restaurant3Play::next(const KitchenView& view, engine::World&
   if (auto tap = plateCooked(view, world, now)) return tap;
 
   // The open orders, most urgent first, each matched to the furthest unit on its way to it.
-  std::vector<const KitchenView::Order*> orders;
+  std::vector<const KitchenView::Order*>& orders = orders_;
+  orders.clear();
   for (const auto& o : view.orders) orders.push_back(&o);
-  std::stable_sort(orders.begin(), orders.end(),
-                   [](const auto* a, const auto* b) { return a->patience < b->patience; });
-  std::vector<Unit> all = units(view);
-  std::vector<Family> unmatched;
-  std::vector<std::pair<const Recipe*, int>> matched;  // recipe and unit index, in urgency order
+  sortByUrgency(orders);
+  const std::span<Unit> all = units(view);
+  std::vector<Family>& unmatched = unmatched_;
+  unmatched.clear();
+  std::vector<std::pair<const Recipe*, int>>& matched = matched_;  // recipe and unit index, in urgency order
+  matched.clear();
   for (std::size_t k = 0; k < orders.size(); ++k) {
     const Recipe* r = recipe(orders[k]->dish, view.restaurant);
     if (!r || r->family == Family::None) continue;
@@ -365,8 +403,8 @@ std::optional<Tap> Restaurant3Play::next(const KitchenView& view, engine::World&
     for (std::size_t i = 0; i < all.size(); ++i) {
       Unit& u = all[i];
       if (u.order >= 0 || u.family != r->family) continue;
-      const bool fits =
-          u.family == Family::Soup ? (u.open || u.extras == r->extras) : subsetOf(u.extras, r->extras);
+      const bool fits = u.family == Family::Soup ? (u.open || sameList(u.extras, r->extras))
+                                                 : subsetOf(u.extras, r->extras);
       if (!fits) continue;
       const int score = (u.extras.size() == r->extras.size() ? 100 : 0) +
                         10 * static_cast<int>(u.extras.size()) + (u.object ? 1 : 0);
@@ -398,12 +436,15 @@ std::optional<Tap> Restaurant3Play::next(const KitchenView& view, engine::World&
         const Recipe* r = recipe(o->dish, view.restaurant);
         return r && r->family == Family::Soup && contains(r->extras, C::table3Chicken);
       });
-  if (chickenWanted && chickens(view).empty()) {
-    for (Maker* m : makers(view)) {
+  if (chickenWanted && !anyChicken(view, [](engine::GameObject&) { return true; })) {
+    std::optional<Tap> tap;
+    anyMaker(view, [&](Maker& m) {
       // The steamer is the machine without a ready dish of its own.
-      if (m->readyToServeItem || m->isWorking || !m->isClickable || m->isLocked) continue;
-      if (auto tap = aim(world, &m->gameObject(), "start the steamer", now)) return tap;
-    }
+      if (m.readyToServeItem || m.isWorking || !m.isClickable || m.isLocked) return false;
+      tap = aim(world, &m.gameObject(), {"start the steamer"}, now);
+      return tap.has_value();
+    });
+    if (tap) return tap;
   }
 
   for (Family family : unmatched) {
@@ -414,7 +455,7 @@ std::optional<Tap> Restaurant3Play::next(const KitchenView& view, engine::World&
   if (view.sideTarget != binSideTarget()) {
     for (const auto& s : view.stoves) {
       if (!s.burnt) continue;
-      if (auto tap = aim(world, s.item, "burnt " + ingredientOf(s.item) + " to the bin", now)) return tap;
+      if (auto tap = aim(world, s.item, {"burnt ", ingredientOf(s.item), " to the bin"}, now)) return tap;
     }
   }
   return throwAway(view, world, now, all, unmatched);

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/bot/RestaurantPlay.h"
@@ -35,24 +37,34 @@ class Restaurant3Play : public RestaurantPlay {
   struct Unit {
     Family family = Family::None;
     engine::GameObject* object = nullptr;  // what holds it (plate, stove, dessert); null: an oven batch
-    std::vector<std::string> extras;       // what it already has
+    std::vector<std::string_view> extras;  // what it already has (the scene's names, for this decision)
     bool open = false;                     // a soup mixture still waiting for its add-on
     int order = -1;                        // index of the order it is meant for
   };
 
   const Recipe* recipe(const std::string& dish, int restaurant);
-  std::vector<Unit> units(const KitchenView& view) const;
-  std::vector<Maker*> makers(const KitchenView& view) const;
+  // Everything on its way to a dish, read into units_ (its first entries).
+  std::span<Unit> units(const KitchenView& view);
+  Unit& nextUnit();
+  // Calls `visit` with each shown machine until it returns true; true when it did.
+  template <class Visit>
+  static bool anyMaker(const KitchenView& view, Visit visit);
 
   std::optional<Tap> plateCooked(const KitchenView& view, engine::World& world, double now);
   std::optional<Tap> complete(const KitchenView& view, engine::World& world, double now, const Unit& unit,
                               const Recipe& wanted);
   std::optional<Tap> start(const KitchenView& view, engine::World& world, double now, Family family,
-                           const std::vector<Unit>& all);
+                           std::span<const Unit> all);
   std::optional<Tap> throwAway(const KitchenView& view, engine::World& world, double now,
-                               const std::vector<Unit>& all, const std::vector<Family>& waiting);
+                               std::span<const Unit> all, const std::vector<Family>& waiting);
 
   std::map<std::string, Recipe> recipes_;
+  // One decision's working lists, kept for their room.
+  std::vector<Unit> units_;
+  std::size_t unitCount_ = 0;
+  std::vector<const KitchenView::Order*> orders_;
+  std::vector<Family> unmatched_;
+  std::vector<std::pair<const Recipe*, int>> matched_;
 };
 
 }  // namespace app::bot

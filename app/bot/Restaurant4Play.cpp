@@ -1,7 +1,6 @@
 #include "app/bot/Restaurant4Play.h"
 
 #include <algorithm>
-#include <functional>
 #include <tuple>
 
 #include "data/GameConstants.h"
@@ -28,25 +27,12 @@ bool takesTopping(const KitchenView::Plate& plate, const KitchenView::ShelfItem&
   return onScreen && topping.object && StationRoutes::adOnTakenBy(*onScreen, *topping.object) != nullptr;
 }
 
-bool subsetOf(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
-  return std::all_of(part.begin(), part.end(), [&](const std::string& id) { return contains(whole, id); });
-}
-
 }  // namespace
 
-// One way of matching the plates that hold an egg to the open egg orders.
-struct Restaurant4Play::Plan {
-  std::vector<int> orderOfPlate;  // per entry of view.plates: index into eggOrders, or -1
-  int assigned = 0;
-  int rankSum = 0;    // lower: more urgent orders
-  int remaining = 0;  // toppings still to lay
-
-  // More plates building, then more urgent orders, then fewer toppings to go.
-  bool betterThan(const Plan& o) const {
-    return std::make_tuple(assigned, -rankSum, -remaining) >
-           std::make_tuple(o.assigned, -o.rankSum, -o.remaining);
-  }
-};
+bool Restaurant4Play::Plan::betterThan(const Plan& o) const {
+  return std::make_tuple(assigned, -rankSum, -remaining) >
+         std::make_tuple(o.assigned, -o.rankSum, -o.remaining);
+}
 
 const Restaurant4Play::Recipe* Restaurant4Play::recipe(const std::string& dish, int restaurant) {
   if (auto it = recipes_.find(dish); it != recipes_.end()) return &it->second;
@@ -62,14 +48,6 @@ const Restaurant4Play::Recipe* Restaurant4Play::recipe(const std::string& dish, 
     }
   }
   return &recipes_.emplace(dish, std::move(r)).first->second;
-}
-
-std::vector<std::string> Restaurant4Play::toppingsOn(const KitchenView::Plate& plate) const {
-  std::vector<std::string> out;
-  for (const auto& id : plate.ingredients) {
-    if (id != GameConstants::table4Egg && id != GameConstants::table4EggPlate) out.push_back(id);
-  }
-  return out;
 }
 
 bool Restaurant4Play::refusesEggs(const engine::GameObject* stove, double now) const {
@@ -114,82 +92,96 @@ std::optional<Tap> Restaurant4Play::next(const KitchenView& view, engine::World&
   if (plateFree) {
     for (const auto& s : view.stoves) {
       if (!s.cooked) continue;
-      if (auto tap = aim(world, s.item, "cooked egg to a plate", now)) return tap;
+      if (auto tap = aim(world, s.item, {"cooked egg to a plate"}, now)) return tap;
     }
   }
 
   // The open orders of dishes made on a plate, most urgent first.
-  std::vector<const KitchenView::Order*> eggOrders;
+  eggOrders_.clear();
   for (const auto& o : view.orders) {
     const Recipe* r = recipe(o.dish, view.restaurant);
-    if (r && r->onPlate) eggOrders.push_back(&o);
+    if (r && r->onPlate) eggOrders_.push_back(&o);
   }
-  std::stable_sort(eggOrders.begin(), eggOrders.end(),
-                   [](const auto* a, const auto* b) { return a->patience < b->patience; });
-  const std::vector<Plan> ranked = plans(view, eggOrders);
+  sortByUrgency(eggOrders_);
+  plans(view);
 
-  if (auto tap = layToppings(view, world, now, ranked, eggOrders)) return tap;
+  if (auto tap = layToppings(view, world, now)) return tap;
 
   // A burnt egg holds its stove: into the bin, unless the bin is the side target.
   if (view.sideTarget != binSideTarget()) {
     for (const auto& s : view.stoves) {
       if (!s.burnt) continue;
-      if (auto tap = aim(world, s.item, "burnt egg to the bin", now)) return tap;
+      if (auto tap = aim(world, s.item, {"burnt egg to the bin"}, now)) return tap;
     }
   }
 
-  if (auto tap = throwAway(view, world, now, ranked, eggOrders)) return tap;
-  return cookEgg(view, world, now, eggOrders);
+  if (auto tap = throwAway(view, world, now)) return tap;
+  return cookEgg(view, world, now);
 }
 
-std::vector<Restaurant4Play::Plan> Restaurant4Play::plans(
-    const KitchenView& view, const std::vector<const KitchenView::Order*>& eggOrders) {
-  std::vector<Plan> out;
-  Plan current;
-  current.orderOfPlate.assign(view.plates.size(), -1);
-  std::vector<bool> used(eggOrders.size(), false);
-  std::vector<std::vector<std::string>> on(view.plates.size());
-  for (std::size_t i = 0; i < view.plates.size(); ++i) on[i] = toppingsOn(view.plates[i]);
-
-  std::function<void(std::size_t)> choose = [&](std::size_t i) {
-    if (i == view.plates.size()) {
-      out.push_back(current);
-      return;
+void Restaurant4Play::plans(const KitchenView& view) {
+  planCount_ = 0;
+  current_.orderOfPlate.assign(view.plates.size(), -1);
+  current_.assigned = current_.rankSum = current_.remaining = 0;
+  used_.assign(eggOrders_.size(), false);
+  if (on_.size() < view.plates.size()) on_.resize(view.plates.size());
+  for (std::size_t i = 0; i < view.plates.size(); ++i) {
+    on_[i].clear();
+    for (const auto& id : view.plates[i].ingredients) {
+      if (id != GameConstants::table4Egg && id != GameConstants::table4EggPlate) on_[i].push_back(&id);
     }
-    const auto& plate = view.plates[i];
-    choose(i + 1);  // this plate builds nothing
-    if (!plate.hasMain || !plate.atRest) return;
-    std::vector<std::string> triedDishes;
-    for (std::size_t k = 0; k < eggOrders.size(); ++k) {
-      const std::string& dish = eggOrders[k]->dish;
-      // Orders of one dish differ only in urgency: the most urgent free one stands for them all.
-      if (used[k] || contains(triedDishes, dish)) continue;
-      triedDishes.push_back(dish);
-      const Recipe* r = recipe(dish, view.restaurant);
-      if (!r || !subsetOf(on[i], r->toppings)) continue;
-      used[k] = true;
-      current.orderOfPlate[i] = static_cast<int>(k);
-      ++current.assigned;
-      current.rankSum += static_cast<int>(k);
-      const int left = static_cast<int>(r->toppings.size() - on[i].size());
-      current.remaining += left;
-      choose(i + 1);
-      current.remaining -= left;
-      current.rankSum -= static_cast<int>(k);
-      --current.assigned;
-      current.orderOfPlate[i] = -1;
-      used[k] = false;
-    }
-  };
-  choose(0);
-  std::stable_sort(out.begin(), out.end(), [](const Plan& a, const Plan& b) { return a.betterThan(b); });
-  return out;
+  }
+  choose(view, 0);
+  ranked_.clear();
+  for (std::size_t i = 0; i < planCount_; ++i) ranked_.push_back(&plans_[i]);
+  sortKeepingTies(ranked_, [](const Plan& a, const Plan& b) { return a.betterThan(b); });
 }
 
-std::optional<Tap> Restaurant4Play::layToppings(const KitchenView& view, engine::World& world, double now,
-                                                const std::vector<Plan>& ranked,
-                                                const std::vector<const KitchenView::Order*>& eggOrders) {
-  for (const Plan& plan : ranked) {
+void Restaurant4Play::choose(const KitchenView& view, std::size_t i) {
+  if (i == view.plates.size()) {
+    // Copied into a spare plan where there is one, which keeps its list's room.
+    if (planCount_ < plans_.size()) {
+      plans_[planCount_] = current_;
+    } else {
+      plans_.push_back(current_);
+    }
+    ++planCount_;
+    return;
+  }
+  const auto& plate = view.plates[i];
+  choose(view, i + 1);  // this plate builds nothing
+  if (!plate.hasMain || !plate.atRest) return;
+  const std::vector<const std::string*>& on = on_[i];
+  for (std::size_t k = 0; k < eggOrders_.size(); ++k) {
+    const std::string& dish = eggOrders_[k]->dish;
+    if (used_[k]) continue;
+    // Orders of one dish differ only in urgency: the most urgent free one stands for them all.
+    bool tried = false;
+    for (std::size_t j = 0; j < k && !tried; ++j) tried = !used_[j] && eggOrders_[j]->dish == dish;
+    if (tried) continue;
+    const Recipe* r = recipe(dish, view.restaurant);
+    if (!r ||
+        !std::all_of(on.begin(), on.end(), [&](const std::string* id) { return contains(r->toppings, *id); }))
+      continue;
+    used_[k] = true;
+    current_.orderOfPlate[i] = static_cast<int>(k);
+    ++current_.assigned;
+    current_.rankSum += static_cast<int>(k);
+    const int left = static_cast<int>(r->toppings.size() - on.size());
+    current_.remaining += left;
+    choose(view, i + 1);
+    current_.remaining -= left;
+    current_.rankSum -= static_cast<int>(k);
+    --current_.assigned;
+    current_.orderOfPlate[i] = -1;
+    used_[k] = false;
+  }
+}
+
+std::optional<Tap> Restaurant4Play::layToppings(const KitchenView& view, engine::World& world, double now) {
+  const auto& eggOrders = eggOrders_;
+  for (const Plan* ranked : ranked_) {
+    const Plan& plan = *ranked;
     if (plan.assigned == 0) break;
     const KitchenView::ShelfItem* best = nullptr;
     std::size_t bestRank = eggOrders.size();
@@ -214,31 +206,28 @@ std::optional<Tap> Restaurant4Play::layToppings(const KitchenView& view, engine:
       }
     }
     if (!best) continue;
-    if (auto tap = aim(world, best->object, best->ingredient + " for " + eggOrders[bestRank]->dish, now))
+    if (auto tap = aim(world, best->object, {best->ingredient, " for ", eggOrders[bestRank]->dish}, now))
       return tap;
   }
   return std::nullopt;
 }
 
-std::optional<Tap> Restaurant4Play::throwAway(const KitchenView& view, engine::World& world, double now,
-                                              const std::vector<Plan>& ranked,
-                                              const std::vector<const KitchenView::Order*>& eggOrders) {
-  if (view.sideTarget == binSideTarget() || ranked.empty()) return std::nullopt;
+std::optional<Tap> Restaurant4Play::throwAway(const KitchenView& view, engine::World& world, double now) {
+  if (view.sideTarget == binSideTarget() || ranked_.empty()) return std::nullopt;
   const bool plateFree = std::any_of(view.plates.begin(), view.plates.end(),
                                      [](const auto& p) { return !p.hasMain && p.atRest; });
-  const Plan& best = ranked.front();
+  const Plan& best = *ranked_.front();
   // Only when an order waits that no plate can build and no plate is free for it.
-  if (plateFree || best.assigned >= static_cast<int>(eggOrders.size())) return std::nullopt;
+  if (plateFree || best.assigned >= static_cast<int>(eggOrders_.size())) return std::nullopt;
   for (std::size_t i = 0; i < view.plates.size(); ++i) {
     const auto& p = view.plates[i];
     if (!p.hasMain || !p.atRest || best.orderOfPlate[i] >= 0) continue;
-    if (auto tap = aim(world, p.object, "throw away " + p.dish, now, /*doubleTap=*/true)) return tap;
+    if (auto tap = aim(world, p.object, {"throw away ", p.dish}, now, /*doubleTap=*/true)) return tap;
   }
   return std::nullopt;
 }
 
-std::optional<Tap> Restaurant4Play::cookEgg(const KitchenView& view, engine::World& world, double now,
-                                            const std::vector<const KitchenView::Order*>& eggOrders) {
+std::optional<Tap> Restaurant4Play::cookEgg(const KitchenView& view, engine::World& world, double now) {
   const KitchenView::ShelfItem* egg = nullptr;
   for (const auto& item : view.shelf) {
     if (item.ingredient == GameConstants::table4Egg) egg = &item;
@@ -266,9 +255,9 @@ std::optional<Tap> Restaurant4Play::cookEgg(const KitchenView& view, engine::Wor
   const bool moreToCome =
       view.customersWalkingIn > 0 ||
       (view.clockCountsCustomers ? view.clockLeft > 0 : view.clockLeft > kLastArrivalSeconds);
-  const int wanted = static_cast<int>(eggOrders.size()) + (moreToCome ? 1 : 0);
+  const int wanted = static_cast<int>(eggOrders_.size()) + (moreToCome ? 1 : 0);
   if (eggsOnStoves + eggsOnPlates >= wanted) return std::nullopt;
-  return aim(world, egg->object, "egg to a stove", now);
+  return aim(world, egg->object, {"egg to a stove"}, now);
 }
 
 PANQUETTE_DECLARE_PLAY(3, Restaurant4Play);

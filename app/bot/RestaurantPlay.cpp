@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 
 #include "app/bot/TapAim.h"
 #include "data/GameEconomy.h"
@@ -20,6 +21,10 @@ std::map<int, RestaurantPlay::Factory>& plays() {
 }
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, const TapWords& words) {
+  return out << words.a << words.b << words.c << words.d;
+}
 
 bool RestaurantPlay::declare(int restaurant, Factory make) {
   if (!make || !plays().emplace(restaurant, make).second) {
@@ -61,12 +66,18 @@ bool RestaurantPlay::recentlyTapped(const engine::GameObject* object, double now
   return r && now - r->time < kServeCooldown;
 }
 
-std::optional<Tap> RestaurantPlay::aim(engine::World& world, engine::GameObject* target, std::string what,
+std::optional<Tap> RestaurantPlay::aim(engine::World& world, engine::GameObject* target, TapWords what,
                                        double now, bool doubleTap) const {
   if (!target || recentlyTapped(target, now)) return std::nullopt;
   const auto point = TapAim::pointOn(world, *target);
   if (!point) return std::nullopt;
-  return Tap{target, *point, std::move(what), doubleTap};
+  return Tap{target, *point, what, doubleTap};
+}
+
+void RestaurantPlay::sortByUrgency(std::vector<const KitchenView::Order*>& orders) {
+  sortKeepingTies(orders, [](const KitchenView::Order& a, const KitchenView::Order& b) {
+    return a.patience < b.patience;
+  });
 }
 
 void RestaurantPlay::tapped(const Tap& tap, const KitchenView& before, double now) {
@@ -79,19 +90,24 @@ void RestaurantPlay::tapped(const Tap& tap, const KitchenView& before, double no
 }
 
 std::optional<Tap> RestaurantPlay::serve(const KitchenView& view, engine::World& world, double now,
-                                         bool plates) const {
-  std::vector<const KitchenView::Order*> byUrgency;
-  for (const auto& o : view.orders) byUrgency.push_back(&o);
-  std::stable_sort(byUrgency.begin(), byUrgency.end(),
-                   [](const auto* a, const auto* b) { return a->patience < b->patience; });
-  for (const auto* o : byUrgency) {
-    for (const auto& d : view.readyDishes) {
+                                         bool plates) {
+  return serve(view, view.readyDishes, world, now, plates);
+}
+
+std::optional<Tap> RestaurantPlay::serve(const KitchenView& view,
+                                         std::span<const KitchenView::ReadyDish> ready, engine::World& world,
+                                         double now, bool plates) {
+  urgent_.clear();
+  for (const auto& o : view.orders) urgent_.push_back(&o);
+  sortByUrgency(urgent_);
+  for (const auto* o : urgent_) {
+    for (const auto& d : ready) {
       if (d.dish != o->dish) continue;
-      if (auto tap = aim(world, d.object, "serve " + d.dish, now)) return tap;
+      if (auto tap = aim(world, d.object, {"serve ", d.dish}, now)) return tap;
     }
     for (const auto& p : view.plates) {
       if (!plates || !p.hasMain || !p.atRest || p.dish != o->dish) continue;
-      if (auto tap = aim(world, p.object, "serve " + p.dish, now)) return tap;
+      if (auto tap = aim(world, p.object, {"serve ", p.dish}, now)) return tap;
     }
   }
   return std::nullopt;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <iosfwd>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/bot/KitchenView.h"
@@ -16,11 +20,21 @@ class World;
 
 namespace app::bot {
 
-// A tap the bot wants made.
+// A few words for the log about a tap, in pieces that outlive the decision (literals, the view's
+// names, the scene's names): a choice tried and dropped, or a tap no one logs, builds no string.
+struct TapWords {
+  TapWords(std::string_view first = {}, std::string_view second = {}, std::string_view third = {},
+           std::string_view fourth = {})
+      : a(first), b(second), c(third), d(fourth) {}
+  std::string_view a, b, c, d;
+};
+std::ostream& operator<<(std::ostream& out, const TapWords& words);
+
+// A tap the bot wants made. Its words are good until the next frame runs.
 struct Tap {
   engine::GameObject* target = nullptr;
   engine::Vec2 point;
-  std::string what;        // a few words for the log
+  TapWords what;
   bool doubleTap = false;  // throw away: a second tap follows at once
 };
 
@@ -59,12 +73,24 @@ class RestaurantPlay {
   // A servable (plate or ready dish) tapped within the double-tap window.
   bool recentlyTapped(const engine::GameObject* object, double now) const;
   // A tap on `target` through the hit test, unless it was served from a moment ago.
-  std::optional<Tap> aim(engine::World& world, engine::GameObject* target, std::string what, double now,
+  std::optional<Tap> aim(engine::World& world, engine::GameObject* target, TapWords what, double now,
                          bool doubleTap = false) const;
-  // Serves the most urgent order a ready dish or (unless `plates` is false) a finished plate
-  // matches.
-  std::optional<Tap> serve(const KitchenView& view, engine::World& world, double now,
-                           bool plates = true) const;
+  // Serves the most urgent order a ready dish (of `ready`, the view's own by default) or (unless
+  // `plates` is false) a finished plate matches.
+  std::optional<Tap> serve(const KitchenView& view, engine::World& world, double now, bool plates = true);
+  std::optional<Tap> serve(const KitchenView& view, std::span<const KitchenView::ReadyDish> ready,
+                           engine::World& world, double now, bool plates = true);
+
+  // Sorts orders (pointers into one list, in its order) most urgent first, orders of equal
+  // patience in the order they were listed, as a stable sort would but without its buffer: the
+  // bot's choices allocate nothing once its lists have their room.
+  static void sortByUrgency(std::vector<const KitchenView::Order*>& orders);
+  // Sorts `items` by `before`, equals keeping the order they had, without a stable sort's buffer.
+  template <class T, class Before>
+  static void sortKeepingTies(std::vector<T*>& items, Before before) {
+    std::sort(items.begin(), items.end(),
+              [&](T* x, T* y) { return before(*x, *y) || (!before(*y, *x) && x < y); });
+  }
 
   // The side-target numbers of "nothing thrown away" and "nothing burnt".
   static int binSideTarget();
@@ -73,6 +99,7 @@ class RestaurantPlay {
  private:
   // Servables tapped lately: a second tap within the double-tap window would throw them away.
   std::vector<Remembered> lastTap_;
+  std::vector<const KitchenView::Order*> urgent_;  // serve's orders, kept for their room
 };
 
 }  // namespace app::bot
