@@ -1,10 +1,9 @@
 #include "platform/HttpRequest.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
-#include <mutex>
+
+#include "platform/CurlLibrary.h"
 
 namespace {
 
@@ -28,11 +27,6 @@ std::size_t onData(char* data, std::size_t size, std::size_t count, void* user) 
 
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<Transfer*>(user)->abort->load() ? 1 : 0;
-}
-
-void initialiseCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace
@@ -59,7 +53,11 @@ HttpRequest::HttpRequest(std::string url, Limits limits) : url_(std::move(url)),
     done_ = true;
     return;
   }
-  initialiseCurlOnce();
+  // Opened here, on the caller's thread, so two first requests cannot race libcurl's set-up.
+  if (!CurlLibrary::get(&result_.error)) {
+    done_ = true;
+    return;
+  }
   worker_ = std::thread([this] { run(); });
 }
 
@@ -80,39 +78,40 @@ void HttpRequest::run() {
   std::string body;
   Transfer transfer{&body, limits_.maxBytes, false, &abort_};
   char errorText[CURL_ERROR_SIZE] = {};
-  CURL* curl = curl_easy_init();
+  const CurlLibrary& lib = *CurlLibrary::get();
+  CURL* curl = lib.easy_init();
   if (!curl) {
     result.error = "the HTTP client cannot start";
   } else {
-    curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, limits_.maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits_.timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Panquette");
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    lib.easy_setopt(curl, CURLOPT_URL, url_.c_str());
+    lib.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.easy_setopt(curl, CURLOPT_MAXREDIRS, limits_.maxRedirects);
+    lib.easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits_.timeoutMs);
+    lib.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
+    lib.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
+    lib.easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
+    lib.easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    lib.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    lib.easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    lib.easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    lib.easy_setopt(curl, CURLOPT_USERAGENT, "Panquette");
+    const CURLcode code = lib.easy_perform(curl);
+    lib.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
     if (transfer.tooBig || code == CURLE_FILESIZE_EXCEEDED) {
       result.error = "the answer is larger than " + std::to_string(limits_.maxBytes) + " bytes";
     } else if (code != CURLE_OK) {
-      result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+      result.error = errorText[0] ? errorText : lib.easy_strerror(code);
     } else if (result.status < 200 || result.status > 299) {
       result.error = "HTTP status " + std::to_string(result.status);
     } else {
       result.ok = true;
       result.body = std::move(body);
     }
-    curl_easy_cleanup(curl);
+    lib.easy_cleanup(curl);
   }
   result_ = std::move(result);
   done_ = true;

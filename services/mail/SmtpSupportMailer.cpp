@@ -1,16 +1,14 @@
 #include "services/mail/SmtpSupportMailer.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
-#include <mutex>
 #include <random>
 
+#include "platform/CurlLibrary.h"
 #include "services/mail/MailComposer.h"
 
 namespace {
@@ -64,23 +62,16 @@ std::string messageId(const std::string& sender) {
          (at == std::string::npos ? std::string("panquette.invalid") : sender.substr(at + 1));
 }
 
-void initialiseCurl() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
+// Made only once the library is open.
 struct CurlFree {
-  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  void operator()(CURL* curl) const { CurlLibrary::get()->easy_cleanup(curl); }
+  void operator()(curl_slist* list) const { CurlLibrary::get()->slist_free_all(list); }
 };
 
 }  // namespace
 
 SmtpSupportMailer::SmtpSupportMailer(std::optional<SupportMailSettings> settings)
-    : settings_(std::move(settings)) {
-  // Before any thread sends: libcurl's global set-up is not safe to race.
-  initialiseCurl();
-}
+    : settings_(std::move(settings)) {}
 
 MailOutcome SmtpSupportMailer::send(const SupportMail& mail) {
   if (!settings_) return {false, "support mail is not set up"};
@@ -92,10 +83,14 @@ MailOutcome SmtpSupportMailer::send(const SupportMail& mail) {
   const std::string text = MailComposer::compose(
       mail, {sender, s.mailbox, MailComposer::dateOf(std::time(nullptr)), messageId(sender)});
 
-  std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
+  // Opened on the first mail; CurlLibrary sets libcurl up once, whichever thread asks first.
+  std::string unavailable;
+  const CurlLibrary* lib = CurlLibrary::get(&unavailable);
+  if (!lib) return {false, "the mail client cannot start: " + unavailable};
+  std::unique_ptr<CURL, CurlFree> curl(lib->easy_init());
   if (!curl) return {false, "the mail client cannot start"};
   std::unique_ptr<curl_slist, CurlFree> recipients(
-      curl_slist_append(nullptr, ("<" + s.mailbox + ">").c_str()));
+      lib->slist_append(nullptr, ("<" + s.mailbox + ">").c_str()));
   if (!recipients) return {false, "the mail client cannot start"};
   Upload upload{text};
   const std::string url = "smtp://" + s.host + ":" + std::to_string(s.port);
@@ -103,26 +98,26 @@ MailOutcome SmtpSupportMailer::send(const SupportMail& mail) {
 
   CURL* c = curl.get();
   // Never verbose: the trace would print the login.
-  curl_easy_setopt(c, CURLOPT_VERBOSE, 0L);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
-  curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!s.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, s.caFile.c_str());
-  curl_easy_setopt(c, CURLOPT_USERNAME, s.account.c_str());
-  curl_easy_setopt(c, CURLOPT_PASSWORD, s.password.c_str());
-  curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
-  curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
-  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(c, CURLOPT_READFUNCTION, readUpload);
-  curl_easy_setopt(c, CURLOPT_READDATA, &upload);
-  curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(text.size()));
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT, kSubmitSeconds);
+  lib->easy_setopt(c, CURLOPT_VERBOSE, 0L);
+  lib->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  lib->easy_setopt(c, CURLOPT_URL, url.c_str());
+  lib->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
+  lib->easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  lib->easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  lib->easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!s.caFile.empty()) lib->easy_setopt(c, CURLOPT_CAINFO, s.caFile.c_str());
+  lib->easy_setopt(c, CURLOPT_USERNAME, s.account.c_str());
+  lib->easy_setopt(c, CURLOPT_PASSWORD, s.password.c_str());
+  lib->easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
+  lib->easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
+  lib->easy_setopt(c, CURLOPT_UPLOAD, 1L);
+  lib->easy_setopt(c, CURLOPT_READFUNCTION, readUpload);
+  lib->easy_setopt(c, CURLOPT_READDATA, &upload);
+  lib->easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(text.size()));
+  lib->easy_setopt(c, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+  lib->easy_setopt(c, CURLOPT_TIMEOUT, kSubmitSeconds);
 
-  const CURLcode code = curl_easy_perform(c);
+  const CURLcode code = lib->easy_perform(c);
   if (code != CURLE_OK)
     return {false, describe(code) + " (curl error " + std::to_string(static_cast<int>(code)) + ")"};
   return {true, {}};
