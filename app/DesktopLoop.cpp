@@ -36,6 +36,11 @@ int DesktopLoop::run(GameApp& game, engine::Frontend& frontend, const Options& o
       engine::logDebug("screenshot of frame ", frame, " written to ", options.screenshot->string());
     }
     frontend.present();
+    if (frame == 1 && options.startedAt) {
+      const std::chrono::duration<double, std::milli> delay =
+          std::chrono::steady_clock::now() - *options.startedAt;
+      engine::logDebug("first frame presented ", delay.count(), " ms after start");
+    }
     if (last) break;
   }
   return 0;

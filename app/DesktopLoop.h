@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -25,6 +26,8 @@ class DesktopLoop {
     // Run around every frame of the game, after the player's input is in (the bot plays here).
     std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
+    // When the program started; the first frame's delay from it is logged (a debug line).
+    std::optional<std::chrono::steady_clock::time_point> startedAt;
   };
 
   // The process's exit code: 0, or 1 (with `error` set) when the screenshot cannot be written.

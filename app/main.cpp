@@ -1,4 +1,5 @@
 // panquette: the game in a window, or headless for scripts, screenshots and tests.
+#include <chrono>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -22,9 +23,9 @@ namespace {
 // closed. `done` says whether the runner has finished, `print` writes its line.
 template <typename Runner, typename Done, typename Print>
 int playInWindow(app::GameApp& game, engine::Frontend& frontend, const app::AppOptions& options,
-                 Runner& runner, Done done, Print print) {
+                 std::chrono::steady_clock::time_point started, Runner& runner, Done done, Print print) {
   bool printed = false;
-  app::DesktopLoop::Options loop{options.frames, options.screenshot, {}, {}};
+  app::DesktopLoop::Options loop{options.frames, options.screenshot, {}, {}, started};
   loop.beforeFrame = [&] {
     if (runner.beforeFrame() && !printed) {
       print(runner.summary());
@@ -46,6 +47,7 @@ int playInWindow(app::GameApp& game, engine::Frontend& frontend, const app::AppO
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   const auto parsed = app::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.ok()) {
     std::cerr << "panquette: " << parsed.error << '\n';
@@ -105,16 +107,17 @@ int main(int argc, char** argv) {
       app::CampaignRunner runner(game, app::AppSession::campaignOptions(options),
                                  app::AppSession::printSummary);
       code = playInWindow(
-          game, *frontend, options, runner, [](const auto& summary) { return summary.ok(); },
+          game, *frontend, options, started, runner, [](const auto& summary) { return summary.ok(); },
           app::AppSession::printCampaign);
     } else if (options.bot) {
       app::bot::BotRunner runner(game, *options.level, *options.job, app::AppSession::botOptions(options));
       code = playInWindow(
-          game, *frontend, options, runner, [](const auto& summary) { return summary.won(); },
+          game, *frontend, options, started, runner, [](const auto& summary) { return summary.won(); },
           app::AppSession::printSummary);
     } else {
       std::string error;
-      code = app::DesktopLoop::run(game, *frontend, {options.frames, options.screenshot, {}, {}}, error);
+      code = app::DesktopLoop::run(game, *frontend, {options.frames, options.screenshot, {}, {}, started},
+                                   error);
       if (code != 0) session->fail(code, error);
     }
   }
