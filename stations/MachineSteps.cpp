@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/GameEconomy.h"
 #include "data/ProductsGame.h"
+#include "data/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
@@ -11,6 +13,7 @@
 #include "kitchen/MakerManager.h"
 #include "kitchen/ReadyToServeItemHolder.h"
 #include "kitchen/ReadyToServeItems.h"
+#include "kitchen/StationSupport.h"
 #include "kitchen/Table.h"
 #include "stations/StationSteps.h"
 
@@ -123,6 +126,63 @@ void makeDish(Maker& machine, const CopyStyle& style) {
     engine::logError("Machine ", machine.gameObject().name(), ": no maker manager; the dish is thrown away");
     copy.destroy();
   }
+}
+
+void pouringTime(Maker& machine, int (GameEconomy::*timer)() const, const char* what) {
+  if (machine.instantMaking) {
+    machine.timeToMake = 0;
+  } else if (GameEconomy* economy = support::economy(what)) {
+    machine.timeToMake = (economy->*timer)();
+  }
+}
+
+void startPouringCycle(Maker& machine, PouringFields pouring,
+                       const std::function<engine::Routine()>& startPouring, const DialScales& dial,
+                       std::function<void()> dialHidden, std::function<void()> done) {
+  station_support::playEffect(&SoundManager::pouringSound);
+  machine.isWorking = true;
+  if (!machine.gameObject().activeInHierarchy()) {
+    engine::logDebug("Machine ", machine.gameObject().name(), " is hidden; it pours without its stream");
+  } else {
+    pouring.fillCoutine = machine.startRoutine(startPouring());
+  }
+  const float seconds = static_cast<float>(std::max(machine.timeToMake, 0));
+  runDial(machine, dial, seconds, std::move(dialHidden));
+  runTemplateClock(machine, seconds, std::move(done));
+}
+
+void endPouringCycle(Maker& machine, PouringFields pouring, int dishes, const CopyStyle& style) {
+  if (pouring.fillCoutine) machine.stopRoutine(pouring.fillCoutine);
+  pouring.fillCoutine = {};
+  if (engine::Image* stream = pouring.poringImages.get()) stream->gameObject().setActive(false);
+  station_support::playEffect(&SoundManager::fryingCompleteSound);
+  for (int i = 0; i < dishes; ++i) makeDish(machine, style);
+  machine.isWorking = false;
+  if (ReadyToServeItems* model = machine.readyToServeItem.get()) {
+    if (engine::Image* clock = firstChildImage(&model->gameObject())) clock->setFillAmount(0.0f);
+  }
+}
+
+int upgradePouringMachine(Maker& machine, PouringFields pouring, const std::string& levelKey,
+                          const char* levelLog) {
+  int level = support::preference(machine, levelKey);
+  machine.unlockNumber = level;
+  if (levelLog) engine::logDebug(levelLog, level);
+  if (const std::string* picture =
+          support::spriteForLevel(machine.upgradeImage, level, machine, "upgradeImage")) {
+    if (auto* image = machine.getComponent<engine::Image>()) image->setSprite(*picture);
+    level = std::clamp(level, 0, static_cast<int>(machine.upgradeImage.size()) - 1);
+  }
+  machine.copiesToMake = level + 1;
+  if (ReadyToServeItems* model = machine.readyToServeItem.get()) model->upgradeItem();
+  if (level == 3) {
+    support::copySprites(pouring.spriteOfPouring, pouring.spriteOf2Pouring, machine, "spriteOf2Pouring");
+  } else if (level == 2) {
+    support::copySprites(pouring.spriteOfPouring, pouring.spriteOf1Pouring, machine, "spriteOf1Pouring");
+  } else {
+    support::copySprites(pouring.spriteOfPouring, pouring.spriteOf0Pouring, machine, "spriteOf0Pouring");
+  }
+  return level;
 }
 
 void dishPictures(ReadyToServeItems& dish, int level, const std::vector<std::string>* fillImages) {

@@ -7,7 +7,9 @@
 #include "engine/base/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Scheduler.h"
 
+class GameEconomy;
 namespace engine {
 class GameObject;
 class Image;
@@ -58,6 +60,39 @@ void makeDish(Maker& machine, const CopyStyle& style);
 
 // The image of the object's first child, if any.
 engine::Image* firstChildImage(engine::GameObject* object);
+
+// The machines that pour while they work (the juicer, the coffee machine) keep the same pouring
+// fields: the stream, the working frames, three frame sets and the running pouring routine.
+struct PouringFields {
+  engine::Ref<engine::Image>& poringImages;
+  std::vector<std::string>& spriteOfPouring;
+  const std::vector<std::string>& spriteOf0Pouring;
+  const std::vector<std::string>& spriteOf1Pouring;
+  const std::vector<std::string>& spriteOf2Pouring;
+  engine::RoutineHandle& fillCoutine;
+};
+
+// The seconds of a pouring machine's next cycle into its timeToMake: 0 under instant making, else
+// the economy's `timer` (the scene's value stays, logged, without an economy).
+void pouringTime(Maker& machine, int (GameEconomy::*timer)() const, const char* what);
+
+// The start of a cycle on a pouring machine that may work: the pouring sound, isWorking, the
+// pouring frames of `startPouring` while the machine is shown, the dial (`dialHidden` once it has
+// hidden) and the template's fill as the cycle's clock, which runs `done`.
+void startPouringCycle(Maker& machine, PouringFields pouring,
+                       const std::function<engine::Routine()>& startPouring, const DialScales& dial,
+                       std::function<void()> dialHidden, std::function<void()> done);
+
+// The end of a pouring cycle: the frames stop and the stream hides, the done sound, `dishes` dishes
+// dressed as `style`, isWorking cleared and the template's fill back to 0.
+void endPouringCycle(Maker& machine, PouringFields pouring, int dishes, const CopyStyle& style);
+
+// A pouring machine's upgrade to the level stored under `levelKey`: unlockNumber, its picture
+// (the level clamped to upgradeImage, logged), copiesToMake = level + 1, its dish's upgrade and
+// the level's pouring frames (3: the third set, 2: the second, else the first). `levelLog`, when
+// given, opens a debug line of the level as read. Returns the level as clamped.
+int upgradePouringMachine(Maker& machine, PouringFields pouring, const std::string& levelKey,
+                          const char* levelLog = nullptr);
 
 // A ready dish's pictures for its machine's level: serving picture, own picture and, when given,
 // its first child's fill picture, at natural size. Levels past the lists are clamped (logged).

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kitchen/Maker.h"
+#include "stations/MachineSteps.h"
 
 namespace engine {
 class Image;
@@ -33,6 +34,8 @@ class Table1_Juicer : public Maker {
 
  private:
   void endOfBatch();
+  // The pouring fields, for the steps every pouring machine shares.
+  machine_steps::PouringFields pouring();
 
   bool firstFrameDone_ = false;
 };

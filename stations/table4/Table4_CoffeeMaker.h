@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kitchen/Maker.h"
+#include "stations/MachineSteps.h"
 
 namespace engine {
 class Image;
@@ -32,7 +33,8 @@ class Table4_CoffeeMaker : public Maker {
 
  private:
   void endOfCycle();
-  void makeCup();
+  // The pouring fields, for the steps every pouring machine shares.
+  machine_steps::PouringFields pouring();
 
   bool firstFrameDone_ = false;
 };
