@@ -2,10 +2,11 @@
 
 // A shipped kitchen played by the headless runner's bot, one decision before each frame, as
 // `panquette --headless --level L --job 3 --bot` plays it (no delay between taps), for the
-// benchmarks that need a real kitchen. The kitchen opens the way the tests open it: the run-long
-// services, the job selected on the economy, the restaurant's pictures, then the level's kitchen
-// scene of the build list. A job that ends is opened again. Counts heap allocations: include it from one
-// source file of a binary only (see AllocationCounter.h).
+// benchmarks that need a real kitchen. The kitchen opens the way the tests open it, with the
+// headless runner's silent sound: the run-long services, the job selected on the economy, the
+// restaurant's pictures, then the level's kitchen scene of the build list. A job that ends is
+// opened again. Counts heap allocations: include it from one source file of a binary only (see
+// AllocationCounter.h).
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/SilentAudioBackend.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/SpriteCatalog.h"
@@ -60,6 +62,8 @@ class KitchenRun {
   // False, with `error` set, when the services, the job or the kitchen cannot be had.
   bool open(int level, int job, std::string& error) {
     engine::World& world = t_.world();
+    // The headless runner's silent sound, not the tests' recorder, which keeps every call.
+    world.setService<engine::AudioBackend>(std::make_unique<engine::SilentAudioBackend>());
     world.setService<engine::SpriteCatalog>(std::make_unique<engine::SpriteCatalog>(t_.assets()));
     const auto folder = t_.assets() / "scenes";
     const nlohmann::json services = readJson(folder / "templates" / "Game Services.json");

@@ -1,6 +1,8 @@
 #include "engine/core/FieldCopy.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <functional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -18,10 +20,30 @@ struct LinkValue {
 };
 using Value = std::variant<bool, int, float, std::string, Vec2, Color, LinkValue, ListSize>;
 
-// Records every declared field of a component, in declaration order.
+// Each copied object and component and its copy, sorted by the original once the structure is
+// built: one list for the whole copy rather than a hash node per entry.
+class Remap {
+ public:
+  void add(const Object* original, Object* copy) { entries_.emplace_back(original, copy); }
+  void sort() { std::sort(entries_.begin(), entries_.end(), before); }
+  // The copy of `original`, or null when it is outside the copied subtree.
+  Object* find(const Object* original) const {
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), Entry{original, nullptr}, before);
+    return it != entries_.end() && it->first == original ? it->second : nullptr;
+  }
+
+ private:
+  using Entry = std::pair<const Object*, Object*>;
+  static bool before(const Entry& a, const Entry& b) { return std::less<const Object*>()(a.first, b.first); }
+  std::vector<Entry> entries_;
+};
+
+// Records every declared field of a component, in declaration order, into `values` (emptied
+// first; one list serves every component of a copy).
 class CaptureVisitor final : public FieldVisitor {
  public:
-  std::vector<Value> values;
+  explicit CaptureVisitor(std::vector<Value>& list) : values(list) { values.clear(); }
+  std::vector<Value>& values;
   void visit(const char*, bool& v) override { values.emplace_back(v); }
   void visit(const char*, int& v) override { values.emplace_back(v); }
   void visit(const char*, float& v) override { values.emplace_back(v); }
@@ -39,8 +61,7 @@ class CaptureVisitor final : public FieldVisitor {
 // Replays captured values into a component of the same class, remapping links.
 class ApplyVisitor final : public FieldVisitor {
  public:
-  ApplyVisitor(const std::vector<Value>& values, const std::unordered_map<const Object*, Object*>& remap)
-      : values_(values), remap_(remap) {}
+  ApplyVisitor(const std::vector<Value>& values, const Remap& remap) : values_(values), remap_(remap) {}
 
   void visit(const char*, bool& v) override { take(v); }
   void visit(const char*, int& v) override { take(v); }
@@ -52,7 +73,7 @@ class ApplyVisitor final : public FieldVisitor {
     LinkValue value{nullptr};
     if (!take(value)) return;
     Object* target = value.target;
-    if (auto it = remap_.find(target); it != remap_.end()) target = it->second;
+    if (Object* copy = remap_.find(target)) target = copy;
     link.assign(target);
   }
   void visit(const char*, ListAccess& list) override {
@@ -79,7 +100,7 @@ class ApplyVisitor final : public FieldVisitor {
   }
 
   const std::vector<Value>& values_;
-  const std::unordered_map<const Object*, Object*>& remap_;
+  const Remap& remap_;
   std::size_t next_ = 0;
 };
 
@@ -88,8 +109,7 @@ struct PendingComponent {
   Component* copy;
 };
 
-GameObject& copyStructure(const GameObject& original, GameObject& parent,
-                          std::unordered_map<const Object*, Object*>& remap,
+GameObject& copyStructure(const GameObject& original, GameObject& parent, Remap& remap,
                           std::vector<PendingComponent>& pending) {
   GameObject& copy = parent.createChild(original.name());
   copy.setTag(original.tag());
@@ -98,7 +118,7 @@ GameObject& copyStructure(const GameObject& original, GameObject& parent,
   copy.setLocalRotation(original.localRotation());
   copy.setSize(original.size());
   if (!original.activeSelf()) copy.setActive(false);
-  remap[&original] = &copy;
+  remap.add(&original, &copy);
   for (const auto& component : original.components()) {
     if (component->destroying()) continue;
     const auto* entry = ComponentRegistry::find(std::type_index(typeid(*component)));
@@ -109,7 +129,7 @@ GameObject& copyStructure(const GameObject& original, GameObject& parent,
     }
     Component& added = copy.attachUnawoken(entry->create());
     added.setEnabled(component->enabled());
-    remap[component.get()] = &added;
+    remap.add(component.get(), &added);
     pending.push_back({component.get(), &added});
   }
   for (const auto& child : original.children()) {
@@ -121,13 +141,15 @@ GameObject& copyStructure(const GameObject& original, GameObject& parent,
 }  // namespace
 
 GameObject& copyObjectTree(const GameObject& original, GameObject& parent) {
-  std::unordered_map<const Object*, Object*> remap;
+  Remap remap;
   std::vector<PendingComponent> pending;
   GameObject& copy = copyStructure(original, parent, remap, pending);
+  remap.sort();
+  std::vector<Value> values;
   for (const PendingComponent& p : pending) {
-    CaptureVisitor capture;
+    CaptureVisitor capture(values);
     const_cast<Component*>(p.source)->visitFields(capture);
-    ApplyVisitor apply(capture.values, remap);
+    ApplyVisitor apply(values, remap);
     p.copy->visitFields(apply);
   }
   return copy;
