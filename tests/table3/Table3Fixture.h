@@ -33,28 +33,13 @@
 #include "stations/table3/Table3_SoupPlate.h"
 #include "stations/table3/Table3_SoupStove.h"
 #include "stations/table3/Table3_Steamer.h"
+#include "tests/support/RestaurantKitchen.h"
 
 namespace table3_test {
 
-using Prefs = std::vector<std::pair<std::string, int>>;
-
-// The controller without its level flow; side-target events are recorded.
-class TestTable3 : public Table3 {
- public:
-  void start() override {}
-  void setSideTargetStatus(int number) override { sideTargets.push_back(number); }
-  std::vector<int> sideTargets;
-};
-
-// The tutorial, recording every id it is sent before its step machine runs.
-class RecordingTutorial : public Tutorial {
- public:
-  void sendIDForTutorial(const std::string& id) override {
-    ids.push_back(id);
-    Tutorial::sendIDForTutorial(id);
-  }
-  std::vector<std::string> ids;
-};
+using Prefs = testsupport::Prefs;
+using TestTable3 = testsupport::SideTargetTable<Table3>;
+using RecordingTutorial = testsupport::IdRecordingTutorial<Tutorial>;
 
 inline const nlohmann::json& kitchenScene() {
   static const nlohmann::json scene = R"({
@@ -216,11 +201,7 @@ inline const nlohmann::json& kitchenScene() {
 
 // The kitchen of one level: preferences are stored before the scene loads, the level is set on the
 // economy and the controller, then the upgrade pass runs.
-struct Table3Kitchen : ::testing::Test {
-  engine::testing::TestWorld t;
-  TestTable3* table = nullptr;
-  GameEconomy* economy = nullptr;
-  RecordingTutorial* tutorial = nullptr;
+struct Table3Kitchen : testsupport::RestaurantKitchen<TestTable3, RecordingTutorial> {
   Table3_EmpanadaFryer* fryer = nullptr;
   Table3_SoupStove* soupA = nullptr;
   Table3_SoupStove* soupB = nullptr;
@@ -236,16 +217,8 @@ struct Table3Kitchen : ::testing::Test {
     for (const auto& [key, value] : prefs)
       completedGiven = completedGiven || key == GameConstants::levelNumber;
     if (!completedGiven) prefs.emplace_back(GameConstants::levelNumber, level - 1);
-    for (const auto& [key, value] : prefs) t.prefs().setInt(key, value);
-    ASSERT_TRUE(t.loadSceneJson(kitchenScene())) << "the fixture kitchen should load";
-    t.advanceFrames(1);
-    economy = GameEconomy::instance.get();
-    ASSERT_NE(economy, nullptr);
-    economy->levelNumber = level;
-    table = t.component<TestTable3>("/Kitchen/Table");
-    table->levelNumber = level;
-    table->UpgradeAllItems();
-    tutorial = t.component<RecordingTutorial>("/Tutorial");
+    openKitchen(kitchenScene(), level, prefs);
+    if (HasFatalFailure()) return;
     fryer = t.component<Table3_EmpanadaFryer>("/Kitchen/Fryer");
     soupA = t.component<Table3_SoupStove>("/Kitchen/SoupA");
     soupB = t.component<Table3_SoupStove>("/Kitchen/SoupB");
@@ -253,22 +226,6 @@ struct Table3Kitchen : ::testing::Test {
     bowl = t.component<Table3_SoupPlate>("/Kitchen/SoupStand/Bowl");
     steamer = t.component<Table3_Steamer>("/Kitchen/Steamer");
     chickens = t.component<Table3_ChickenHolder>("/Kitchen/ChickenHolder");
-  }
-
-  void tapObject(engine::GameObject* object) {
-    ASSERT_NE(object, nullptr);
-    t.input().tapObject(*object);
-    t.advanceFrames(1);
-  }
-
-  // A waiting customer who ordered the given dishes.
-  Customer& customerOrdering(std::vector<std::string> dishes) {
-    auto& customer = t.world().createObject("Customer").addComponent<Customer>();
-    customer.gameObject().setPosition({0, 800});
-    customer.isWaiting = true;
-    customer.orderID = std::move(dishes);
-    t.component<CustomerManager>("/Kitchen/Customers")->customerOnTableList.emplace_back(&customer);
-    return customer;
   }
 
   // Every object of the scene carrying a T (the shelf items and their copies).

@@ -36,26 +36,12 @@
 #include "stations/table4/Table4_Strawberry.h"
 #include "stations/table4/Table4_YellowJam.h"
 #include "stations/table4/Tutorial_Table4.h"
+#include "tests/support/RestaurantKitchen.h"
 
 namespace table4_test {
 
-// The controller without its level flow; side-target events and tutorial ids are recorded.
-class TestTable4 : public Table4 {
- public:
-  void start() override {}
-  void setSideTargetStatus(int number) override { sideTargets.push_back(number); }
-  std::vector<int> sideTargets;
-};
-
-// The restaurant-4 tutorial, recording every id it is sent before its step machine runs.
-class RecordingTutorial4 : public Tutorial_Table4 {
- public:
-  void sendIDForTutorial(const std::string& id) override {
-    ids.push_back(id);
-    Tutorial_Table4::sendIDForTutorial(id);
-  }
-  std::vector<std::string> ids;
-};
+using TestTable4 = testsupport::SideTargetTable<Table4>;
+using RecordingTutorial4 = testsupport::IdRecordingTutorial<Tutorial_Table4>;
 
 inline const nlohmann::json& kitchenScene() {
   static const nlohmann::json scene = R"({
@@ -180,11 +166,7 @@ inline const nlohmann::json& kitchenScene() {
 
 // The kitchen of one level: preferences are set before the scene loads (the coffee machine starts
 // on its first frame), the level is set on the economy and the controller, then the upgrade pass.
-struct Table4Kitchen : ::testing::Test {
-  engine::testing::TestWorld t;
-  TestTable4* table = nullptr;
-  GameEconomy* economy = nullptr;
-  RecordingTutorial4* tutorial = nullptr;
+struct Table4Kitchen : testsupport::RestaurantKitchen<TestTable4, RecordingTutorial4> {
   Table4_EggStove* stoveA = nullptr;
   Table4_EggStove* stoveB = nullptr;
   Table4_EggPlate* plateA = nullptr;
@@ -194,17 +176,9 @@ struct Table4Kitchen : ::testing::Test {
   Tabl4_CoffeeHolder* holderB = nullptr;
 
   // Loads the kitchen playing `level`, after `prefs` were stored.
-  void open(int level, const std::vector<std::pair<std::string, int>>& prefs = {}) {
-    for (const auto& [key, value] : prefs) t.prefs().setInt(key, value);
-    ASSERT_TRUE(t.loadSceneJson(kitchenScene())) << "the fixture kitchen should load";
-    t.advanceFrames(1);
-    economy = GameEconomy::instance.get();
-    ASSERT_NE(economy, nullptr);
-    economy->levelNumber = level;
-    table = t.component<TestTable4>("/Kitchen/Table");
-    table->levelNumber = level;
-    table->UpgradeAllItems();
-    tutorial = t.component<RecordingTutorial4>("/Tutorial");
+  void open(int level, const testsupport::Prefs& prefs = {}) {
+    openKitchen(kitchenScene(), level, prefs);
+    if (HasFatalFailure()) return;
     stoveA = t.component<Table4_EggStove>("/Kitchen/StoveA");
     stoveB = t.component<Table4_EggStove>("/Kitchen/StoveB");
     plateA = t.component<Table4_EggPlate>("/Kitchen/StandA/Plate");
@@ -212,12 +186,6 @@ struct Table4Kitchen : ::testing::Test {
     machine = t.component<Table4_CoffeeMaker>("/Kitchen/CoffeeMachine");
     holderA = t.component<Tabl4_CoffeeHolder>("/Kitchen/HolderA");
     holderB = t.component<Tabl4_CoffeeHolder>("/Kitchen/HolderB");
-  }
-
-  void tapObject(engine::GameObject* object) {
-    ASSERT_NE(object, nullptr);
-    t.input().tapObject(*object);
-    t.advanceFrames(1);
   }
 
   // A raw tap on the shelf egg, then the egg animation: the copy lies on its stove afterwards.
@@ -237,16 +205,6 @@ struct Table4Kitchen : ::testing::Test {
       }
     }
     ADD_FAILURE() << "no cooked egg to plate";
-  }
-
-  // A waiting customer who ordered the given dishes.
-  Customer& customerOrdering(std::vector<std::string> dishes) {
-    auto& customer = t.world().createObject("Customer").addComponent<Customer>();
-    customer.gameObject().setPosition({0, 800});
-    customer.isWaiting = true;
-    customer.orderID = std::move(dishes);
-    t.component<CustomerManager>("/Kitchen/Customers")->customerOnTableList.emplace_back(&customer);
-    return customer;
   }
 
   bool hintShows() const { return t.find("/Tutorial/Backdrop")->activeSelf(); }
