@@ -1,0 +1,91 @@
+// What a headless job spends before its first frame of play, in process (the program's own
+// start, its libraries and its exit are timed as whole commands instead): a game on a throwaway
+// save opening a kitchen as `panquette-headless --level L --job 3 --bot` does, cold (every scene
+// read, expanded and built anew) and with the scenes already read (a process playing many jobs),
+// then the two reads that dominate the cold start: the level table and a kitchen's scene file.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameApp.h"
+#include "app/KitchenLauncher.h"
+#include "data/LevelTableReader.h"
+#include "engine/base/Log.h"
+#include "engine/scene/SceneFileCache.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/services/JsonText.h"
+#include "engine/services/TextResources.h"
+#include "engine/testing/TempDir.h"
+
+namespace {
+
+// A level of each restaurant: 7 (Kitchen 4), 20 (Kitchen 1), 45 (Kitchen 2), 80 (Kitchen 3).
+void kitchenLevels(benchmark::internal::Benchmark* b) {
+  for (int level : {7, 20, 45, 80}) b->Arg(level);
+}
+
+void startJob(benchmark::State& state, const std::shared_ptr<engine::SceneFileCache>& scenes) {
+  engine::Log::setQuiet(true);
+  engine::test::TempDir save;
+  const auto assets = engine::TextResources::defaultAssetsRoot();
+  const int level = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    app::GameApp::Config config;
+    config.assets = assets;
+    config.dataDir = save.path();
+    config.throwawaySave = true;
+    config.seed = 1;
+    config.sceneCache = scenes;
+    app::GameApp game(std::move(config));
+    std::string error;
+    if (app::KitchenLauncher::start(game, level, 3, error) != app::KitchenLauncher::Outcome::Started) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(game.world());
+    // The game's end is part of a process's run too.
+  }
+}
+
+void BM_StartJobCold(benchmark::State& state) { startJob(state, nullptr); }
+BENCHMARK(BM_StartJobCold)->Apply(kitchenLevels)->Unit(benchmark::kMillisecond);
+
+void BM_StartJobScenesRead(benchmark::State& state) {
+  startJob(state, std::make_shared<engine::SceneFileCache>());
+}
+BENCHMARK(BM_StartJobScenesRead)->Apply(kitchenLevels)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLevelTable(benchmark::State& state) {
+  engine::Log::setQuiet(true);
+  const engine::TextResources resources;
+  for (auto _ : state) {
+    const auto text = resources.load("GameData");
+    auto parsed = engine::JsonText::parse(text.value_or(""));
+    if (!parsed.value || !LevelTableReader::checkRoot(*parsed.value).empty()) {
+      state.SkipWithError("GameData is not a level table");
+      break;
+    }
+    benchmark::DoNotOptimize(parsed.value->size());
+  }
+}
+BENCHMARK(BM_ReadLevelTable)->Unit(benchmark::kMillisecond);
+
+// Read, templates expanded and built in a world of its own (no cache).
+void BM_ReadKitchenScene(benchmark::State& state) {
+  engine::Log::setQuiet(true);
+  const auto file = engine::TextResources::defaultAssetsRoot() / "scenes" /
+                    ("Kitchen " + std::to_string(state.range(0)) + ".json");
+  for (auto _ : state) {
+    const auto result = engine::validateScene(file);
+    if (!result.errors.empty()) {
+      state.SkipWithError(result.errors.front().c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_ReadKitchenScene)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
