@@ -6,6 +6,7 @@
 #include "data/ProductsGame.h"
 #include "data/SoundManager.h"
 #include "engine/base/Log.h"
+#include "engine/core/Field.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
@@ -126,6 +127,14 @@ void makeDish(Maker& machine, const CopyStyle& style) {
     engine::logError("Machine ", machine.gameObject().name(), ": no maker manager; the dish is thrown away");
     copy.destroy();
   }
+}
+
+void visitPouringFields(engine::FieldVisitor& v, PouringFields pouring) {
+  v("poringImages", pouring.poringImages);
+  v("spriteOfPouring", pouring.spriteOfPouring);
+  v("spriteOf0Pouring", pouring.spriteOf0Pouring);
+  v("spriteOf1Pouring", pouring.spriteOf1Pouring);
+  v("spriteOf2Pouring", pouring.spriteOf2Pouring);
 }
 
 void pouringTime(Maker& machine, int (GameEconomy::*timer)() const, const char* what) {

@@ -11,6 +11,7 @@
 
 class GameEconomy;
 namespace engine {
+class FieldVisitor;
 class GameObject;
 class Image;
 }  // namespace engine
@@ -66,11 +67,14 @@ engine::Image* firstChildImage(engine::GameObject* object);
 struct PouringFields {
   engine::Ref<engine::Image>& poringImages;
   std::vector<std::string>& spriteOfPouring;
-  const std::vector<std::string>& spriteOf0Pouring;
-  const std::vector<std::string>& spriteOf1Pouring;
-  const std::vector<std::string>& spriteOf2Pouring;
+  std::vector<std::string>& spriteOf0Pouring;
+  std::vector<std::string>& spriteOf1Pouring;
+  std::vector<std::string>& spriteOf2Pouring;
   engine::RoutineHandle& fillCoutine;
 };
+
+// The pouring fields as scenes author them (the routine handle is runtime only).
+void visitPouringFields(engine::FieldVisitor& v, PouringFields pouring);
 
 // The seconds of a pouring machine's next cycle into its timeToMake: 0 under instant making, else
 // the economy's `timer` (the scene's value stays, logged, without an economy).

@@ -63,9 +63,5 @@ machine_steps::PouringFields Table4_CoffeeMaker::pouring() {
 
 void Table4_CoffeeMaker::visitFields(engine::FieldVisitor& v) {
   Maker::visitFields(v);
-  v("poringImages", poringImages);
-  v("spriteOfPouring", spriteOfPouring);
-  v("spriteOf0Pouring", spriteOf0Pouring);
-  v("spriteOf1Pouring", spriteOf1Pouring);
-  v("spriteOf2Pouring", spriteOf2Pouring);
+  machine_steps::visitPouringFields(v, pouring());
 }
