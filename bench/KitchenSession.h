@@ -138,7 +138,12 @@ class KitchenRun {
     return true;
   }
 
-  void tick() { t_.world().tick(kFrame); }
+  void tick() {
+    t_.world().tick(kFrame);
+    ++ticks_;
+  }
+  // Whether a frame has run: the first one starts the job (the controller's playGame).
+  bool started() const { return ticks_ > 0; }
   engine::World& world() { return t_.world(); }
   int taps() const { return taps_; }
   const std::string& scene() const { return scene_; }
@@ -158,6 +163,7 @@ class KitchenRun {
   engine::Ref<engine::GameObject> followUp_;
   double followUpAt_ = 0.0;
   int taps_ = 0;
+  std::uint64_t ticks_ = 0;
   std::uint64_t decisions_ = 0;
   std::uint64_t decisionAllocations_ = 0;
 };
@@ -191,6 +197,18 @@ class KitchenSession {
   }
   KitchenRun& run() { return *run_; }
 
+  // Counts a tick's heap allocations apart for the frame that started its job (`opening`) and
+  // the frames of play, for report().
+  void countTick(std::uint64_t allocations, bool opening) {
+    if (opening) {
+      startAllocations_ += allocations;
+      ++startTicks_;
+    } else {
+      playAllocations_ += allocations;
+      ++playTicks_;
+    }
+  }
+
   // The frames played (`frames`, each one tick), heap allocations per tick (`tickAllocations`
   // in all), per frame of the bot's step and of its reading of the screen, and per decision.
   void report(benchmark::State& state, std::uint64_t frames, std::uint64_t tickAllocations) {
@@ -200,6 +218,9 @@ class KitchenSession {
     state.counters["tick allocs"] = static_cast<double>(tickAllocations) / n;
     state.counters["bot allocs"] = static_cast<double>(botAllocations_) / n;
     state.counters["view allocs"] = static_cast<double>(viewAllocations_) / n;
+    if (startTicks_ > 0)
+      state.counters["start allocs"] = static_cast<double>(startAllocations_) / startTicks_;
+    if (playTicks_ > 0) state.counters["play allocs"] = static_cast<double>(playAllocations_) / playTicks_;
     state.counters["decision allocs"] =
         decisions_ ? static_cast<double>(decisionAllocations_) / static_cast<double>(decisions_) : 0.0;
     state.counters["jobs"] = jobs_;
@@ -232,6 +253,10 @@ class KitchenSession {
   std::uint64_t viewAllocations_ = 0;
   std::uint64_t decisions_ = 0;
   std::uint64_t decisionAllocations_ = 0;
+  std::uint64_t startAllocations_ = 0;
+  std::uint64_t startTicks_ = 0;
+  std::uint64_t playAllocations_ = 0;
+  std::uint64_t playTicks_ = 0;
   double jobs_ = 0;
   double coins_ = 0;
 };

@@ -8,7 +8,8 @@
 // BM_KitchenTick times World::tick alone (goal: under 5 microseconds for every kitchen);
 // BM_KitchenBotFrame times a whole frame, the bot's look and choice included. Both report the
 // frames played ("ticks") and heap allocations: "tick allocs" per tick inside World::tick (engine
-// and game code), "bot allocs" per frame in the bot's step, of which "view allocs" in reading the
+// and game code), split into "start allocs" for the frame that starts a job and "play allocs" per
+// frame after it; "bot allocs" per frame in the bot's step, of which "view allocs" in reading the
 // screen, and "decision allocs" per choice of a tap (goal for the bot: none after warm-up).
 #include <benchmark/benchmark.h>
 
@@ -28,11 +29,13 @@ void BM_KitchenTick(benchmark::State& state) {
   std::uint64_t tickAllocations = 0;
   for (auto _ : state) {
     if (!session.prepareFrame(state, /*pauseToOpen=*/false)) break;
+    const bool opening = !session.run().started();
     const bench::AllocationScope ticking;
     const auto begin = std::chrono::steady_clock::now();
     session.run().tick();
     const auto end = std::chrono::steady_clock::now();
     tickAllocations += ticking.allocations();
+    session.countTick(ticking.allocations(), opening);
     ++frames;
     state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
   }
@@ -54,9 +57,11 @@ void BM_KitchenBotFrame(benchmark::State& state) {
   std::uint64_t tickAllocations = 0;
   for (auto _ : state) {
     if (!session.prepareFrame(state, /*pauseToOpen=*/true)) break;
+    const bool opening = !session.run().started();
     const bench::AllocationScope ticking;
     session.run().tick();
     tickAllocations += ticking.allocations();
+    session.countTick(ticking.allocations(), opening);
     ++frames;
   }
   session.report(state, frames, tickAllocations);

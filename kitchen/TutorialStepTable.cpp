@@ -200,8 +200,9 @@ const TutorialStepTable::OneShot* TutorialStepTable::oneShot(std::string_view id
 }
 
 int TutorialStepTable::sideTargetNumber(std::string_view id) {
-  for (int n = 1; n <= 3; ++n) {
-    if (id == GameConstants::sideTargetTutorialId(n)) return n;
-  }
-  return 0;
+  // GameConstants::sideTargetTutorialId(1 to 3), read without building the three names.
+  const std::string_view stem = GameConstants::sideTargetTutorial;
+  if (id.size() != stem.size() + 1 || !id.starts_with(stem)) return 0;
+  const char digit = id.back();
+  return digit >= '1' && digit <= '3' ? digit - '0' : 0;
 }

@@ -157,8 +157,8 @@ TEST(TutorialStepTable, IdsOutsideTheTableChangeNothing) {
   Overlay o;
   o.freshStore();
   const auto before = o.k.t().prefs().toJson();
-  for (const char* id :
-       {"T3_A4", "T4_A1", "T1_A1_Click", "UseForSidetutprial0", "UseForSidetutprial4", "", "t1_a1"}) {
+  for (const char* id : {"T3_A4", "T4_A1", "T1_A1_Click", "UseForSidetutprial0", "UseForSidetutprial4",
+                         "UseForSidetutprial", "UseForSidetutprial12", "useForSidetutprial1", "", "t1_a1"}) {
     EXPECT_EQ(o.send(id).second, -1) << id;
   }
   EXPECT_EQ(o.k.t().prefs().toJson(), before);
