@@ -29,7 +29,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 all=(level_table tutorial_steps scene scene_template build_list colour_file text_resources script prefs_file
-     cross_promotion remote_config ad_network notifications support_mail window_settings)
+     cross_promotion remote_config ad_network notifications support_mail window_settings picture_file)
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 for t in "${targets[@]}"; do
   [ -f "fuzz/${t}_fuzz.cpp" ] || { echo "fuzz.sh: no target '$t' (${all[*]})" >&2; exit 2; }
@@ -117,6 +117,7 @@ for t in "${targets[@]}"; do
   big_seeds "$work" "$t"
   dict=fuzz/json.dict
   [ "$t" = colour_file ] && dict=""
+  [ "$t" = picture_file ] && dict=""
   [ "$t" = script ] && dict=fuzz/script.dict
   log="$build/fuzz-$t.log"
   echo "== fuzz_$t for ${each}s"

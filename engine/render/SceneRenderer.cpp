@@ -63,6 +63,7 @@ SpriteCatalog& SceneRenderer::catalog(World& world) {
 void SceneRenderer::draw(World& world, const Viewport& viewport) {
   viewport_ = viewport;
   now_ = world.time().time();
+  realNow_ = world.time().unscaledTime();
   stats_ = Stats{};
   catalog_ = &catalog(world);
 
@@ -151,11 +152,14 @@ void SceneRenderer::drawImage(Image& image, const Affine2& toPixels, float alpha
   LocalRect rect{-size.x * 0.5f, -size.y * 0.5f, size.x * 0.5f, size.y * 0.5f};
   SDL_Texture* texture = white_.get();
   const SpriteTextures::Sprite* picture = nullptr;
-  if (!image.sprite().empty()) {
+  const bool pictureFile = !image.pictureFile().empty();
+  if (pictureFile || !image.sprite().empty()) {
     const Vec2 drawn{size.x * length(toPixels.a, toPixels.b), size.y * length(toPixels.c, toPixels.d)};
-    const SpriteTextures::Sprite* sprite = sprites_.get(*catalog_, image.sprite(), drawn);
+    // A run-time picture that cannot be shown leaves its place empty: it is no missing asset.
+    const SpriteTextures::Sprite* sprite =
+        pictureFile ? sprites_.picture(image.pictureFile()) : sprites_.get(*catalog_, image.sprite(), drawn);
     if (!sprite) {
-      drawPlaceholder(image.gameObject(), image.sprite(), toPixels, alpha);
+      if (!pictureFile) drawPlaceholder(image.gameObject(), image.sprite(), toPixels, alpha);
       return;
     }
     texture = sprite->texture;
@@ -177,8 +181,8 @@ void SceneRenderer::drawImage(Image& image, const Affine2& toPixels, float alpha
   if (image.fillMethod() == FillMethod::None || image.fillAmount() >= 1.0f) {
     // Upright and unmirrored, a sprite drawn at one size frame after frame gets a picture of that
     // size, copied pixel for pixel.
-    if (picture && std::fabs(toPixels.b) < 1e-6f && std::fabs(toPixels.c) < 1e-6f && toPixels.a > 0.0f &&
-        toPixels.d < 0.0f) {
+    if (picture && !pictureFile && std::fabs(toPixels.b) < 1e-6f && std::fabs(toPixels.c) < 1e-6f &&
+        toPixels.a > 0.0f && toPixels.d < 0.0f) {
       const int w = static_cast<int>(std::lround((rect.x1 - rect.x0) * toPixels.a));
       const int h = static_cast<int>(std::lround((rect.y1 - rect.y0) * -toPixels.d));
       if (const SpriteTextures::Sprite* exact = sprites_.exact(*catalog_, image.sprite(), w, h)) {
@@ -196,7 +200,7 @@ void SceneRenderer::drawImage(Image& image, const Affine2& toPixels, float alpha
 }
 
 void SceneRenderer::drawText(Text& text, const Affine2& toPixels, float alpha, bool dimmed) {
-  if (text.text().empty() || text.fontSize() <= 0) return;
+  if (text.fontSize() <= 0) return;
   const Color color = text.color();
   const float shade = dimmed ? kDimmed : 1.0f;
   const Tint tint{channel(color.r * shade), channel(color.g * shade), channel(color.b * shade),
@@ -213,8 +217,12 @@ void SceneRenderer::drawText(Text& text, const Affine2& toPixels, float alpha, b
   const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * pixelsPerUnit));
   const int wrap = std::max(1, static_cast<int>(std::lround(size.x * pixelsPerUnit)));
   const TextTextures::Block* block =
-      texts_.get(text.text(), pixelSize, text.bold(), wrap, text.horizontalAlignment());
-  if (!block) return;
+      text.text().empty() ? nullptr
+                          : texts_.get(text.text(), pixelSize, text.bold(), wrap, text.horizontalAlignment());
+  if (!block) {
+    if (text.caret() != Text::Caret::None) drawCaret(text, toPixels, nullptr, {}, pixelsPerUnit, tint);
+    return;
+  }
 
   const float bw = static_cast<float>(block->width) / pixelsPerUnit;
   const float bh = static_cast<float>(block->height) / pixelsPerUnit;
@@ -245,6 +253,33 @@ void SceneRenderer::drawText(Text& text, const Affine2& toPixels, float alpha, b
   if (text.hasOutline()) drawTextOutline(text, block->texture, toPixels, rect, alpha, shade, pixelsPerUnit);
   const SpriteTextures::Sprite glyphs{block->texture, block->width, block->height, false};
   drawQuad(block->texture, toPixels, rect, tint, &glyphs);
+  if (text.caret() != Text::Caret::None) drawCaret(text, toPixels, block, rect, pixelsPerUnit, tint);
+}
+
+void SceneRenderer::drawCaret(const Text& text, const Affine2& toPixels, const TextTextures::Block* block,
+                              const LocalRect& glyphs, float pixelsPerUnit, Tint tint) {
+  // Half a second on, half off, in real time: a field stays editable while the game is frozen.
+  if (std::fmod(realNow_, 1.0) >= 0.5) return;
+  const Vec2 size = text.gameObject().size();
+  const float fontSize = static_cast<float>(text.fontSize());
+  const float width = std::max(2.0f / pixelsPerUnit, fontSize * 0.06f);
+  const float line = block ? static_cast<float>(block->lineHeight) / pixelsPerUnit : fontSize * 1.15f;
+  float x = 0.0f, bottom = 0.0f;
+  if (block && text.caret() == Text::Caret::AtEnd) {
+    // After the last line's last glyph; that line is the block's lowest.
+    x = glyphs.x0 + static_cast<float>(block->lastLineEnd) / pixelsPerUnit + width;
+    bottom = glyphs.y0;
+  } else {
+    // Where the first typed character goes, as a one-line text would sit.
+    const int column = text.horizontalAlignment();
+    x = column < 0 ? -size.x * 0.5f + width : (column > 0 ? size.x * 0.5f - width : 0.0f);
+    const int row = text.verticalAlignment();
+    bottom = row > 0 ? size.y * 0.5f - line : (row < 0 ? -size.y * 0.5f : -line * 0.5f);
+  }
+  x = std::clamp(x, -size.x * 0.5f + width * 0.5f, std::max(-size.x * 0.5f, size.x * 0.5f - width * 0.5f));
+  const float inset = line * 0.1f;
+  drawQuad(white_.get(), toPixels,
+           LocalRect{x - width * 0.5f, bottom + inset, x + width * 0.5f, bottom + line - inset}, tint);
 }
 
 void SceneRenderer::drawTextOutline(const Text& text, SDL_Texture* glyphs, const Affine2& toPixels,

@@ -25,7 +25,8 @@ class World;
 // Draws a world: the scene's objects, then the kept ones over them, each subtree in pre-order so
 // later siblings cover earlier ones. An object draws its Images and Texts in its rectangle, moved,
 // scaled and turned by its transform, at its colour's alpha times its CanvasGroups'. A sprite that
-// cannot be read draws as a labelled placeholder. Animators and particle effects get their
+// cannot be read draws as a labelled placeholder; a run-time picture file that cannot be shown
+// draws nothing. Animators and particle effects get their
 // EffectTracker form. Nothing outside the design area is drawn on.
 class SceneRenderer {
  public:
@@ -65,6 +66,10 @@ class SceneRenderer {
   void drawImage(Image& image, const Affine2& toPixels, float alpha, bool dimmed);
   void drawText(Text& text, const Affine2& toPixels, float alpha, bool dimmed);
   // The text's rim, drawn under its glyphs (`rect`, in the text's units).
+  // A focused field's blinking caret: after the text's last line (`block` laid out in `glyphs`), or,
+  // with no block or before the text, where typing starts.
+  void drawCaret(const Text& text, const Affine2& toPixels, const TextTextures::Block* block,
+                 const LocalRect& glyphs, float pixelsPerUnit, Tint tint);
   void drawTextOutline(const Text& text, SDL_Texture* glyphs, const Affine2& toPixels, const LocalRect& rect,
                        float alpha, float shade, float pixelsPerUnit);
   void drawPlaceholder(GameObject& object, const std::string& sprite, const Affine2& toPixels, float alpha);
@@ -89,6 +94,7 @@ class SceneRenderer {
   SpriteCatalog* catalog_ = nullptr;
   Viewport viewport_;
   double now_ = 0.0;
+  double realNow_ = 0.0;
   Stats stats_;
 };
 

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "engine/base/Log.h"
+#include "engine/ui/PictureFile.h"
 #include "engine/ui/SpriteCatalog.h"
 
 namespace engine {
@@ -116,10 +117,56 @@ const SpriteTextures::Sprite* SpriteTextures::exact(SpriteCatalog& catalog, cons
   return &size.sprite;
 }
 
+const SpriteTextures::Sprite* SpriteTextures::picture(const std::filesystem::path& file) {
+  PictureFileEntry& entry = pictureFiles_[file.string()];
+  entry.lastUsed = frame_;
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(file, ec);
+  const bool present = !ec;
+  const auto bytes = present ? std::filesystem::file_size(file, ec) : 0;
+  const bool known = entry.texture || entry.failed;
+  if (known && entry.present == present && entry.written == written && entry.bytes == bytes) {
+    return entry.failed ? nullptr : &entry.sprite;
+  }
+  entry = PictureFileEntry{};
+  entry.lastUsed = frame_;
+  entry.present = present;
+  entry.written = written;
+  entry.bytes = bytes;
+  entry.failed = true;
+
+  std::string error;
+  const auto data = PictureFile::read(file, error);
+  if (!data) {
+    logError("picture ", file.string(), " is not shown: ", error);
+    return nullptr;
+  }
+  const auto size = PictureFile::check(*data, error);
+  SDL_RWops* rw = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
+  SurfacePtr surface(rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr);
+  if (!surface || surface->w != static_cast<int>(size->width) ||
+      surface->h != static_cast<int>(size->height)) {
+    logError("picture ", file.string(), " is not shown: it does not decode (",
+             surface ? "wrong size" : IMG_GetError(), ")");
+    return nullptr;
+  }
+  SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!texture) {
+    logError("picture ", file.string(), " is not shown: no texture: ", SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  entry.sprite = Sprite{texture.get(), surface->w, surface->h, opaque(*surface)};
+  entry.texture = std::move(texture);
+  entry.failed = false;
+  return &entry.sprite;
+}
+
 void SpriteTextures::endFrame() {
   for (auto& [name, entry] : entries_) {
     std::erase_if(entry.sizes, [this](const auto& s) { return frame_ - s.second.lastUsed > kKeepFrames; });
   }
+  std::erase_if(pictureFiles_, [this](const auto& p) { return frame_ - p.second.lastUsed > kKeepFrames; });
   ++frame_;
 }
 

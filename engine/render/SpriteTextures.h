@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -45,13 +46,22 @@ class SpriteTextures {
   // in kSteadyFrames frames; null before then, for a PNG and for a sprite get() has not loaded.
   const Sprite* exact(SpriteCatalog& catalog, const std::string& name, int width, int height);
 
-  // Ends a frame: drops the pictures of one size not drawn lately.
+  // A picture file an Image shows at run time: read with engine::PictureFile's checks and decoded
+  // once, and again when the file changes. Null for a file that fails them or does not decode;
+  // each failing state of a file is logged once.
+  const Sprite* picture(const std::filesystem::path& file);
+
+  // Ends a frame: drops the pictures of one size, and the picture files, not drawn lately.
   void endFrame();
 
   std::size_t loadedCount() const;
   // Pictures of one size made so far and kept.
   std::size_t exactCount() const;
-  void clear() { entries_.clear(); }
+  std::size_t pictureFileCount() const { return pictureFiles_.size(); }
+  void clear() {
+    entries_.clear();
+    pictureFiles_.clear();
+  }
 
  private:
   struct Exact {
@@ -69,10 +79,22 @@ class SpriteTextures {
     std::map<std::pair<int, int>, Exact> sizes;
   };
 
+  struct PictureFileEntry {
+    SdlTexturePtr texture;
+    Sprite sprite;
+    bool failed = false;
+    // What the file was when it was read: its time and size, or missing.
+    std::filesystem::file_time_type written{};
+    std::uintmax_t bytes = 0;
+    bool present = false;
+    std::int64_t lastUsed = -1;
+  };
+
   bool load(SpriteCatalog& catalog, const std::string& name, Vec2 drawnPixels, Entry& entry);
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<std::string, PictureFileEntry> pictureFiles_;
   std::int64_t frame_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
@@ -14,6 +15,30 @@ struct SurfaceFree {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// The end of the block's last line: the rightmost ink in its bottom `lineSkip` rows, or, with no
+// ink there (a closing line break, blanks only), where the line starts for the alignment.
+int lastLineEnd(SDL_Surface& surface, int lineSkip, int align) {
+  const SDL_PixelFormat& format = *surface.format;
+  int end = -1;
+  if (format.BytesPerPixel == 4 && format.Amask != 0 && SDL_LockSurface(&surface) == 0) {
+    for (int y = std::max(0, surface.h - lineSkip); y < surface.h; ++y) {
+      const auto* row =
+          static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+      for (int x = surface.w - 1; x > end; --x) {
+        Uint32 pixel;
+        std::memcpy(&pixel, row + 4 * x, 4);
+        if ((pixel & format.Amask) != 0) {
+          end = x;
+          break;
+        }
+      }
+    }
+    SDL_UnlockSurface(&surface);
+  }
+  if (end >= 0) return end + 1;
+  return align < 0 ? 0 : (align > 0 ? surface.w : surface.w / 2);
+}
 
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 512;
@@ -80,7 +105,19 @@ const TextTextures::Block* TextTextures::get(const std::string& text, int pixelS
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   Entry entry;
-  entry.block = Block{texture.get(), surface->w, surface->h};
+  entry.block = Block{texture.get(), surface->w, surface->h, 0, std::max(1, TTF_FontHeight(face))};
+  entry.block.lastLineEnd = lastLineEnd(*surface, std::max(1, TTF_FontLineSkip(face)), align);
+  // Spaces typed after the last word move the caret on.
+  const std::size_t lastBreak = text.find_last_of('\n');
+  const std::size_t lineStart = lastBreak == std::string::npos ? 0 : lastBreak + 1;
+  const std::size_t lastInk = text.find_last_not_of(' ');
+  const std::size_t blanks =
+      text.size() - std::max(lineStart, lastInk == std::string::npos ? 0 : lastInk + 1);
+  int space = 0;
+  if (blanks > 0 && TTF_SizeUTF8(face, " ", &space, nullptr) == 0) {
+    entry.block.lastLineEnd =
+        std::min(surface->w, entry.block.lastLineEnd + space * static_cast<int>(blanks));
+  }
   entry.texture = std::move(texture);
   entry.lastUsed = frame_;
   auto [it, inserted] = entries_.emplace(std::move(key), std::move(entry));

@@ -27,6 +27,10 @@ class TextTextures {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    // Where a caret after the text goes: the pixels from the block's left edge to the end of its
+    // last line (its last glyph's ink, then any spaces after it), and a line's height.
+    int lastLineEnd = 0;
+    int lineHeight = 0;
   };
 
   TextTextures(SDL_Renderer* renderer, std::optional<FontFiles> fonts);

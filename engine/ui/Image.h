@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -18,10 +19,22 @@ enum class FillMethod {
 // without extension ("kitchen/egg"); empty draws a plain rectangle of the colour.
 // Fields: sprite, color, fillAmount, fillMethod (int, FillMethod), fillOrigin, fillClockwise,
 // raycastTarget, preserveAspect, effect.
+//
+// Instead of a sprite an image can show a picture file that the game got at run time (a PNG in
+// the data folder, say a downloaded advert): set with setPictureFile, it is not part of the scene.
+// The front end reads it with engine::PictureFile's checks; a file that fails them draws nothing.
 class Image : public Graphic {
  public:
   const std::string& sprite() const { return sprite_; }
-  void setSprite(const std::string& sprite) { sprite_ = sprite; }
+  // Also drops a picture file, so the sprite shows.
+  void setSprite(const std::string& sprite) {
+    sprite_ = sprite;
+    pictureFile_.clear();
+  }
+
+  // The run-time picture drawn in place of the sprite; empty: none.
+  const std::filesystem::path& pictureFile() const { return pictureFile_; }
+  void setPictureFile(std::filesystem::path file) { pictureFile_ = std::move(file); }
 
   // 0..1; values outside are clamped (NaN reads as 0).
   float fillAmount() const { return fillAmount_; }
@@ -56,6 +69,7 @@ class Image : public Graphic {
 
  private:
   std::string sprite_;
+  std::filesystem::path pictureFile_;
   float fillAmount_ = 1.0f;
   FillMethod fillMethod_ = FillMethod::None;
   int fillOrigin_ = 0;

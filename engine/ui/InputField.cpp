@@ -39,6 +39,8 @@ void InputField::setCharacterLimit(int limit) {
 }
 
 void InputField::setTextComponent(Ref<Text> text) {
+  if (Text* previous = textComponent_.get(); previous && previous != text.get())
+    previous->setCaret(Text::Caret::None);
   textComponent_ = text;
   refreshTextComponent();
 }
@@ -57,17 +59,28 @@ void InputField::focus() {
   if (!isInteractable()) return;
   focused_ = true;
   if (auto* input = world().system<InputSystem>()) input->focus(*this);
+  refreshTextComponent();
 }
 
 void InputField::endEdit() {
   if (!focused_) return;
   focused_ = false;
   if (auto* input = world().system<InputSystem>()) input->releaseFocus(*this);
+  refreshTextComponent();
   onEndEdit_.invoke(text_, eventContext(*this, "onEndEdit"));
 }
 
+void InputField::onDisable() {
+  focused_ = false;
+  refreshTextComponent();
+}
+
 void InputField::refreshTextComponent() {
-  if (Text* shown = textComponent_.get()) shown->setText(displayText());
+  Text* shown = textComponent_.get();
+  if (!shown) return;
+  shown->setText(displayText());
+  shown->setCaret(!focused_ ? Text::Caret::None
+                            : (text_.empty() ? Text::Caret::AtStart : Text::Caret::AtEnd));
 }
 
 void InputField::visitFields(FieldVisitor& v) {

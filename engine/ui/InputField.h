@@ -11,7 +11,7 @@ namespace engine {
 
 // A single text field the player types into. The front end (keyboard) calls insert, deleteBackward
 // and endEdit while the field is focused; a tap on an interactable field focuses it. Text is
-// UTF-8; the character limit counts code points.
+// UTF-8; the character limit counts code points. While focused, its Text shows the caret.
 // Fields: interactable, text, placeholder, characterLimit (0: none), textComponent (link to the Text
 // that shows the field: it gets displayText()), onValueChanged (StringEvent), onEndEdit (StringEvent).
 class InputField : public Selectable {
@@ -47,7 +47,7 @@ class InputField : public Selectable {
   StringEvent& onEndEdit() { return onEndEdit_; }
 
   void awake() override { refreshTextComponent(); }
-  void onDisable() override { focused_ = false; }
+  void onDisable() override;
   void onTap(const TapEvent&) override { focus(); }
   void visitFields(FieldVisitor& v) override;
 

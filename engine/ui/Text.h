@@ -46,6 +46,13 @@ class Text : public Graphic {
   void setOutlineWidth(float width) { outlineWidth_ = width > 0.0f ? width : 0.0f; }
   bool hasOutline() const { return outlineWidth_ > 0.0f && outlineColor_.a > 0.0f; }
 
+  // The typing caret of a focused text field, which the front end draws blinking: after the text,
+  // or, while the text shows the field's placeholder, where typing starts. Set by InputField, not
+  // by scenes.
+  enum class Caret { None, AtEnd, AtStart };
+  Caret caret() const { return caret_; }
+  void setCaret(Caret caret) { caret_ = caret; }
+
   void visitFields(FieldVisitor& v) override;
 
  private:
@@ -55,6 +62,7 @@ class Text : public Graphic {
   bool bold_ = false;
   Color outlineColor_ = Color::black();
   float outlineWidth_ = 0.0f;
+  Caret caret_ = Caret::None;
 };
 
 }  // namespace engine

@@ -50,13 +50,6 @@ bool readEntries(const nlohmann::json& list, std::vector<CrossPromotionData::Ent
   return true;
 }
 
-std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
-  return (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) << 24) |
-         (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 16) |
-         (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 8) |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3]));
-}
-
 }  // namespace
 
 bool CrossPromotionData::validBundleId(const std::string& id) {
@@ -121,28 +114,9 @@ std::optional<CrossPromotionData> CrossPromotionData::parse(const std::string& t
 
 bool PromotionPicture::acceptable(const std::string& bytes, std::string& error, std::uint32_t* width,
                                   std::uint32_t* height) {
-  static const std::string kSignature("\x89PNG\r\n\x1a\n", 8);
-  if (bytes.size() < 8 + 25 + 12 || bytes.compare(0, 8, kSignature) != 0) {
-    error = "not a PNG picture";
-    return false;
-  }
-  if (bigEndian(bytes, 8) != 13 || bytes.compare(12, 4, "IHDR") != 0) {
-    error = "the PNG picture has no header chunk";
-    return false;
-  }
-  const std::uint32_t w = bigEndian(bytes, 16);
-  const std::uint32_t h = bigEndian(bytes, 20);
-  if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || static_cast<std::uint64_t>(w) * h > kMaxPixels) {
-    error = "the picture is " + std::to_string(w) + " x " + std::to_string(h) + ", beyond what is shown";
-    return false;
-  }
-  // A whole file ends with its IEND chunk: an empty chunk and its fixed checksum.
-  static const std::string kEnd("\0\0\0\0IEND\xae\x42\x60\x82", 12);
-  if (bytes.compare(bytes.size() - 12, 12, kEnd) != 0) {
-    error = "the PNG picture is cut short";
-    return false;
-  }
-  if (width) *width = w;
-  if (height) *height = h;
+  const auto size = engine::PictureFile::check(bytes, error);
+  if (!size) return false;
+  if (width) *width = size->width;
+  if (height) *height = size->height;
   return true;
 }

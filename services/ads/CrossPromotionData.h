@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/PictureFile.h"
+
 // The list of promoted applications, as the promotion document publishes it.
 struct CrossPromotionData {
   struct Entry {
@@ -37,10 +39,11 @@ struct CrossPromotionData {
   static bool validBundleId(const std::string& id);
 };
 
-// What a downloaded picture must be: a complete PNG no larger than the caps.
+// What a downloaded picture must be: a complete PNG no larger than the caps, the same checks the
+// front end makes before it draws one (engine::PictureFile).
 struct PromotionPicture {
-  static constexpr std::uint32_t kMaxSide = 4096;
-  static constexpr std::uint64_t kMaxPixels = 4'000'000;
+  static constexpr std::uint32_t kMaxSide = engine::PictureFile::kMaxSide;
+  static constexpr std::uint64_t kMaxPixels = engine::PictureFile::kMaxPixels;
 
   // True for a PNG whose header chunk is whole and whose size is within the caps, with its end
   // chunk in place (a truncated download fails); `error` says why not.

@@ -289,7 +289,7 @@ bool CrossPromotionManager::ShowCrossPromotionInterstitialAD(AdCallback onComple
   _currentInterstitialADIndex = random ? random->range(0, count) : 0;
   panel->setActive(true);
   if (engine::Image* image = interstitialADImage.get()) {
-    image->setSprite(interstitialSprites[static_cast<std::size_t>(_currentInterstitialADIndex)].string());
+    image->setPictureFile(interstitialSprites[static_cast<std::size_t>(_currentInterstitialADIndex)]);
     image->setPreserveAspect(true);
   }
   if (AdsManager* ads = AdsManager::Instance.get()) ads->HideBanner();
@@ -346,7 +346,7 @@ void CrossPromotionManager::RefreshCrossPromotionBannerAD() {
   auto* random = world().service<engine::Random>();
   _currentBannerADIndex = random ? random->range(0, static_cast<int>(bannerSprites.size())) : 0;
   if (auto* image = strip->getComponent<engine::Image>()) {
-    image->setSprite(bannerSprites[static_cast<std::size_t>(_currentBannerADIndex)].string());
+    image->setPictureFile(bannerSprites[static_cast<std::size_t>(_currentBannerADIndex)]);
   }
   strip->setActive(true);
   _isCrossPromotionBannerAlreadyShowing = true;

@@ -124,9 +124,9 @@ TEST_F(AppEndToEnd, TheBotPlaysAJobAndPrintsOneJsonLine) {
     EXPECT_TRUE(line.contains(field)) << field;
   }
   EXPECT_GE(line["coins"].get<int>(), 20);
-  // The kitchen's running commentary stays out of the way; nothing went wrong.
-  EXPECT_EQ(r.err.find("[debug]"), std::string::npos) << r.err;
-  EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+  // The kitchen's running commentary stays out of the way; nothing went wrong, nor looked as if it
+  // had (a headless run has no advert network and no window, and that is no news).
+  EXPECT_EQ(r.err, "");
 }
 
 // The campaign from the command line: a line per job as the bot prints it, then the closing line.

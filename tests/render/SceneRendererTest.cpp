@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "RenderTestSupport.h"
 #include "engine/core/World.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteTextures.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TempDir.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
@@ -297,6 +303,165 @@ TEST_P(SceneRendererTest, TextOutlinesRimTheGlyphs) {
   EXPECT_GT(rimPixels(), 300);
   text.setOutlineColor(Color{1, 0, 0, 0});
   EXPECT_EQ(rimPixels(), 0) << "a transparent rim draws nothing";
+}
+
+PixelImage solid(int width, int height, PixelImage::Rgba colour) {
+  PixelImage p;
+  p.width = width;
+  p.height = height;
+  for (int i = 0; i < width * height; ++i)
+    p.rgba.insert(p.rgba.end(), {colour.r, colour.g, colour.b, colour.a});
+  return p;
+}
+
+std::string bytesOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A picture file set at run time (a downloaded advert) is drawn in the image's place, letterboxed
+// when asked, and read again once the file changes.
+TEST_P(SceneRendererTest, APictureFileShowsInPlaceOfTheSpriteAndFollowsItsFile) {
+  test::TempDir folder;
+  const auto file = folder.path() / "Interstitial0.png";
+  ASSERT_TRUE(solid(8, 16, {20, 40, 220, 255}).savePng(file));
+  box("Under", {0, 0}, {1080, 1920}, kRed);
+  GameObject& shown = box("Shown", {0, 0}, {400, 400}, Color::white());
+  Image& image = *shown.getComponent<Image>();
+  image.setSprite("nowhere/at-all");
+  image.setPictureFile(file);
+  image.setPreserveAspect(true);
+
+  PixelImage picture = draw();
+  EXPECT_TRUE(sameColour(at(picture, {0, 0}), (Rgba{20, 40, 220, 255})));
+  EXPECT_TRUE(sameColour(at(picture, {-180, 0}), kRedPixel)) << "a tall picture is letterboxed";
+  EXPECT_EQ(frontend->sceneRenderer().lastFrame().placeholders, 0);
+
+  const auto written = std::filesystem::last_write_time(file);
+  ASSERT_TRUE(solid(8, 16, {0, 255, 0, 255}).savePng(file));
+  std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+  picture = draw();
+  EXPECT_TRUE(sameColour(at(picture, {0, 0}), kGreenPixel));
+  EXPECT_EQ(frontend->sceneRenderer().sprites().pictureFileCount(), 1u);
+
+  image.setSprite("");
+  picture = draw();
+  EXPECT_TRUE(image.pictureFile().empty()) << "a sprite set later replaces the picture";
+  EXPECT_TRUE(sameColour(at(picture, {0, 0}), (Rgba{255, 255, 255, 255})));
+}
+
+// Whatever is wrong with a picture file, its place stays empty: one log line, no placeholder, no
+// crash, and the frames after it draw as before.
+TEST_P(SceneRendererTest, ADamagedOrHostilePictureFileDrawsNothingAndIsLoggedOnce) {
+  test::TempDir folder;
+  const auto good = folder.path() / "good.png";
+  ASSERT_TRUE(solid(8, 8, {20, 40, 220, 255}).savePng(good));
+  const std::string png = bytesOf(good);
+  std::string scrambled = png;
+  // The pixel data garbled, header and end chunk whole: only the decoder can tell.
+  for (std::size_t i = 41; i + 12 < scrambled.size(); ++i) scrambled[i] = static_cast<char>(0x5a ^ i);
+  std::string huge = png.substr(0, 33) + png.substr(png.size() - 12);
+  huge[16] = huge[20] = '\x7f';  // claims about 2 billion pixels a side
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"page.png", "<html>Not Found</html>"},
+      {"cut.png", png.substr(0, png.size() / 2)},
+      {"scrambled.png", scrambled},
+      {"huge.png", huge},
+      {"big.png", png.substr(0, 33) + std::string(9 * 1024 * 1024, 'x') + png.substr(png.size() - 12)},
+  };
+  box("Under", {0, 0}, {1080, 1920}, kRed);
+  std::vector<Image*> images;
+  for (std::size_t i = 0; i < cases.size() + 2; ++i) {
+    GameObject& o = box("Picture", {-400.0f + 130.0f * static_cast<float>(i), 0}, {100, 100}, Color::white());
+    images.push_back(o.getComponent<Image>());
+  }
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    writeBytes(folder.path() / cases[i].name, cases[i].bytes);
+    images[i]->setPictureFile(folder.path() / cases[i].name);
+  }
+  images[cases.size()]->setPictureFile(folder.path() / "missing.png");
+  images[cases.size() + 1]->setPictureFile(folder.path());  // a folder
+
+  test::LogCapture log;
+  PixelImage picture = draw();
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const std::string name = images[i]->pictureFile().filename().string();
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(sameColour(at(picture, {-400.0f + 130.0f * static_cast<float>(i), 0}), kRedPixel));
+    EXPECT_TRUE(log.mentions(images[i]->pictureFile().string() + " is not shown")) << log.joined();
+  }
+  EXPECT_EQ(frontend->sceneRenderer().lastFrame().placeholders, 0);
+  const std::size_t lines = log.errors().size();
+  draw();
+  EXPECT_EQ(log.errors().size(), lines) << "a file that stays bad is not logged again";
+
+  // Mended, the file shows.
+  writeBytes(folder.path() / "cut.png", png);
+  std::filesystem::last_write_time(folder.path() / "cut.png",
+                                   std::filesystem::last_write_time(good) + std::chrono::seconds(5));
+  picture = draw();
+  EXPECT_TRUE(sameColour(at(picture, {-400.0f + 130.0f, 0}), (Rgba{20, 40, 220, 255})));
+}
+
+// A focused field shows a blinking caret just after its text (or where typing starts while it is
+// empty), in the text's colour; an unfocused one shows none.
+TEST_P(SceneRendererTest, AFocusedFieldShowsABlinkingCaretAfterItsText) {
+  box("Ground", {0, 0}, {1080, 1920}, kBlue);
+  GameObject& object = world.createObject("Field");
+  object.setSize({900, 120});
+  auto& text = object.addComponent<Text>();
+  text.setFontSize(60);
+  text.setAlignment(TextAlignment::MiddleLeft);
+  text.setColor(Color{1, 1, 0, 1});
+  auto& field = object.addComponent<InputField>();
+  field.setTextComponent(Ref<Text>(text));
+  field.setText("Hello");
+
+  // The rightmost text-coloured column in the field's row, in window pixels; -1 for none.
+  auto rightmostInk = [&] {
+    const PixelImage picture = draw();
+    int rightmost = -1;
+    for (int y = 450; y < 510; ++y) {
+      for (int x = 20; x < 520; ++x) {
+        if (near(picture.at(x, y), Rgba{255, 255, 0, 255}, 60)) rightmost = std::max(rightmost, x);
+      }
+    }
+    return rightmost;
+  };
+  const int glyphsEnd = rightmostInk();
+  if (!frontend->sceneRenderer().texts().hasFont()) GTEST_SKIP() << "no font on this machine";
+  ASSERT_GT(glyphsEnd, 30);
+
+  field.focus();
+  const int caret = rightmostInk();
+  EXPECT_GT(caret, glyphsEnd) << "the caret stands after the last glyph";
+  EXPECT_LT(caret, glyphsEnd + 12) << "and close to it";
+  field.insert(" world");
+  EXPECT_GT(rightmostInk(), caret + 40) << "typing moves it on";
+
+  world.time().advance(0.6f);
+  const int blinkedOff = rightmostInk();
+  world.time().advance(0.6f);
+  EXPECT_LT(blinkedOff, rightmostInk()) << "it blinks";
+  field.endEdit();
+  EXPECT_EQ(rightmostInk(), blinkedOff) << "no caret once editing ends";
+
+  // Empty and without a placeholder the field has no text to draw, yet the caret shows at its start.
+  field.setText("");
+  EXPECT_EQ(rightmostInk(), -1);
+  field.focus();
+  const int start = rightmostInk();
+  EXPECT_GE(start, 45) << "inside the field's left edge (x 45)";
+  EXPECT_LT(start, 56);
 }
 
 TEST_P(SceneRendererTest, NonInteractableButtonsAreDimmedAndEffectsShow) {

@@ -148,6 +148,10 @@ TEST_F(CrossPromotion, AGoodListIsCachedShownAndOpensTheStorePageOfThePictureOnS
   EXPECT_TRUE(manager->interstitialADPanel->activeSelf());
   const std::string shown =
       manager->interstitialStoreID[static_cast<std::size_t>(manager->_currentInterstitialADIndex)];
+  // The panel shows the cached picture of the very entry whose page a tap opens.
+  EXPECT_EQ(manager->interstitialADImage->pictureFile(),
+            cache() / (shown == "com.maker.alpha" ? "Interstitial0.png" : "Interstitial2.png"));
+  EXPECT_TRUE(manager->interstitialADImage->preserveAspect());
   manager->OnCrossPromotionInterstitialADClicked();
   manager->OnCrossPromotionInterstitialADClosed();  // a second tap changes nothing
   EXPECT_EQ(t.links().opened(), (std::vector<std::string>{"market://details?id=" + shown}));
@@ -234,6 +238,7 @@ TEST_F(CrossPromotion, ALaterStartReadsTheCacheWithoutTheNetwork) {
   manager->LoadCrossPromotionBannerADFromServer();
   ASSERT_TRUE(waitFor([&] { return manager->_isCrossPromotionBannerReady; }));
   EXPECT_TRUE(manager->_bannerADPanel->activeSelf());
+  EXPECT_EQ(manager->_bannerADPanel->getComponent<engine::Image>()->pictureFile(), cache() / "Banner0.png");
   EXPECT_FALSE(manager->ShowCrossPromotionBannerAD());  // already on screen
   manager->OnCrossPromotionBannerClicked();
   EXPECT_EQ(t.links().opened().back(), "market://details?id=com.maker.alpha");

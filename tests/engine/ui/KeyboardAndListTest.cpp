@@ -55,6 +55,49 @@ TEST(KeyboardTest, TypingGoesToTheLastTappedFieldUntilItsEditingEnds) {
   EXPECT_EQ(ended, (std::vector<std::string>{"first:ab", "second:cd", "first:ab"}));
 }
 
+// The field's text shows the caret only while the field is being edited: after the text, or where
+// typing starts while the placeholder shows. Focus moving on, Enter and a disabled field take it away.
+TEST(KeyboardTest, TheCaretFollowsTheFieldBeingEdited) {
+  UiWorld u;
+  GameObject& firstObject = u.image("First", {0, 200}, {400, 100});
+  auto& firstText = firstObject.addComponent<Text>();
+  auto& first = firstObject.addComponent<InputField>();
+  first.setPlaceholder("Your e-mail address");
+  first.setTextComponent(Ref<Text>(firstText));
+  GameObject& secondObject = u.image("Second", {0, 0}, {400, 100});
+  auto& secondText = secondObject.addComponent<Text>();
+  auto& second = secondObject.addComponent<InputField>();
+  second.setTextComponent(Ref<Text>(secondText));
+  const auto frame = [&] { u.world.tick(1.0f / 60.0f); };
+
+  EXPECT_EQ(firstText.caret(), Text::Caret::None);
+  u.tap({0, 200});
+  EXPECT_EQ(firstText.caret(), Text::Caret::AtStart) << "before the placeholder";
+  u.input.typeText("a");
+  frame();
+  EXPECT_EQ(firstText.caret(), Text::Caret::AtEnd);
+  u.input.pressEditKey(InputSystem::EditKey::Backspace);
+  frame();
+  EXPECT_EQ(firstText.caret(), Text::Caret::AtStart);
+
+  u.tap({0, 0});
+  EXPECT_EQ(firstText.caret(), Text::Caret::None);
+  EXPECT_EQ(secondText.caret(), Text::Caret::AtStart);
+  u.input.pressEditKey(InputSystem::EditKey::Enter);
+  frame();
+  EXPECT_EQ(secondText.caret(), Text::Caret::None);
+
+  u.tap({0, 0});
+  second.setEnabled(false);
+  EXPECT_EQ(secondText.caret(), Text::Caret::None);
+  // A field given another text takes its caret along.
+  second.setEnabled(true);
+  second.focus();
+  second.setTextComponent(Ref<Text>(firstText));
+  EXPECT_EQ(secondText.caret(), Text::Caret::None);
+  EXPECT_EQ(firstText.caret(), Text::Caret::AtStart);
+}
+
 TEST(DropdownRowsTest, RowsShowTheOptionsBelowTheDropdownOnlyWhileItsListIsOpen) {
   UiWorld u;
   GameObject& object = u.image("Subject", {0, 0}, {400, 100});
