@@ -35,35 +35,51 @@ void setSmoke(const std::vector<engine::Ref<engine::GameObject>>& smoke, bool bu
 
 bool ChainStove::chainGoesOn(std::uint64_t chain) const { return chain == chain_ && itemOnStove; }
 
+std::uint64_t ChainStove::beginChain() {
+  cookFill_ = {};
+  return ++chain_;
+}
+
+void ChainStove::playLandingSound() { station_support::playEffect(&SoundManager::grillingSound); }
+
+void ChainStove::layItem(engine::GameObject& item) {
+  if (engine::GameObject* spot = positionOfItem.get()) item.setPosition(spot->position());
+  item.setParent(&gameObject(), /*keepWorldPosition=*/true);
+  if (engine::GameObject* dial = timer.get()) {
+    dial->setParent(&gameObject(), /*keepWorldPosition=*/true);
+    if (timerOnTop()) dial->setAsLastSibling();
+  }
+}
+
+void ChainStove::takeItem(engine::GameObject&) {
+  isFree = false;
+  hasDoneCook = false;
+}
+
 void ChainStove::getItem(engine::GameObject* item) {
   if (station_support::isGone(item, "ChainStove::getItem")) return;
-  auto* tweens = world().system<engine::TweenSystem>();
-  if (!tweens) {
+  if (!world().system<engine::TweenSystem>()) {
     engine::logError("Stove ", gameObject().name(), ": no tweens, so nothing can cook; ", item->name(),
                      " destroyed");
     item->destroy();
     return;
   }
-  const std::uint64_t chain = ++chain_;
-  cookFill_ = {};
+  const std::uint64_t chain = beginChain();
   chainPlaced();
   setTimes();
-  station_support::playEffect(&SoundManager::grillingSound);
+  playLandingSound();
 
   itemOnStove = engine::Ref<engine::GameObject>(item);
-  isFree = false;
-  hasDoneCook = false;
+  takeItem(*item);
   if (auto* cooking = item->getComponent<CookingItem>()) cooking->occupiesStove = engine::Ref<Stove>(this);
-  if (engine::GameObject* spot = positionOfItem.get()) item->setPosition(spot->position());
-  item->setParent(&gameObject(), /*keepWorldPosition=*/true);
-  if (engine::GameObject* dial = timer.get()) {
-    dial->setParent(&gameObject(), /*keepWorldPosition=*/true);
-    if (timerOnTop()) dial->setSiblingIndex(gameObject().childCount() - 1);
-  }
+  layItem(*item);
   showTimerPictures(kCookingPictures);
+  squashThenCook(chain);
+}
 
+void ChainStove::squashThenCook(std::uint64_t chain) {
   engine::Ref<ChainStove> self(this);
-  tweens->scale(*item, 1.1f, 0.1f).onComplete([self, chain] {
+  world().system<engine::TweenSystem>()->scale(*itemOnStove, 1.1f, 0.1f).onComplete([self, chain] {
     ChainStove* stove = self.get();
     if (!stove || !stove->chainGoesOn(chain)) return;
     if (engine::Image* ring = ringOf(stove->timer)) ring->setFillAmount(0.0f);
@@ -123,7 +139,7 @@ void ChainStove::cooked(std::uint64_t chain) {
   chainCooked();
   playTutorial();
   station_support::playEffect(&SoundManager::itemCookSound);
-  if (!chainGoesOn(chain)) return;
+  if (!chainGoesOn(chain) || stopsAtCooked()) return;
   engine::GameObject* item = itemOnStove.get();
   if (auto* cooking = item->getComponent<CookingItem>()) cooking->isCooked = true;
   if (auto* animator = item->getComponent<engine::Animator>(); animator && !animator->defaultClip().empty()) {
@@ -167,16 +183,18 @@ void ChainStove::burnt(std::uint64_t chain) {
   setSmoke(smoke, /*burning=*/true);
   engine::GameObject* item = itemOnStove.get();
   if (auto* cooking = item->getComponent<CookingItem>()) {
-    if (const std::string* picture =
-            support::spriteAt(cooking->imagesTransforamtion, 2, *cooking, "imagesTransforamtion")) {
+    if (const std::string* picture = burntPicture(*cooking))
       support::showSprite(item->child(0), *picture, false);
-    }
     cooking->isCooked = false;
     cooking->isBurnt = true;
   }
   foodBurnt();
   GameEconomy* economy = support::economy("the burnt side-target event");
   if (StoveManager* m = manager(); m && economy) m->itemIsBurnt(economy->burnStatusNumber);
+}
+
+const std::string* ChainStove::burntPicture(CookingItem& item) {
+  return support::spriteAt(item.imagesTransforamtion, 2, item, "imagesTransforamtion");
 }
 
 void ChainStove::doFreeStoves() {
@@ -194,6 +212,28 @@ void ChainStove::showTimerPictures(std::size_t phase) {
     support::showSprite(dial->child(0), *s, false);
   if (const std::string* s = support::spriteAt(counterChild1Images, phase, *this, "counterChild1Images"))
     support::showSprite(dial->child(1), *s, false);
+}
+
+bool ChainStove::unlockByCount(const std::string& unlockKey) {
+  if (support::preference(*this, unlockKey) < unlockedNumber) return false;
+  isFree = true;
+  isLocked = false;
+  if (engine::GameObject* lock = lockOfStove.get()) lock->setActive(false);
+  return true;
+}
+
+void ChainStove::markNoBurnLevel(const std::vector<int>& levels) {
+  isTutorialLevel = std::find(levels.begin(), levels.end(), levelOfTable()) != levels.end();
+}
+
+int ChainStove::levelOfTable() const {
+  const StoveManager* m = manager();
+  return station_support::levelBeingPlayed(m ? m->table.get() : nullptr);
+}
+
+void ChainStove::setTimesFrom(int cookSeconds, int burnSeconds) {
+  timeOfStoveForCook = isInstantCook ? 0.0f : static_cast<float>(cookSeconds);
+  timeOfStoveForBurn = static_cast<float>(burnSeconds);
 }
 
 void ChainStove::visitFields(engine::FieldVisitor& v) {

@@ -22,7 +22,7 @@ namespace support = station_steps;
 
 // A raw tap: a copy of the shelf item, raw picture on top of its (transparent) cooked one, goes
 // to the stove manager, which puts it on a free stove of its kind or destroys it.
-void makeCopyForTheStoves(CookingItem& shelfItem, ItemManager* manager) {
+void makeCopyForTheStoves(CookingItem& shelfItem, ItemManager* manager, StoveCopy dress) {
   engine::GameObject& shelf = shelfItem.gameObject();
   shelf.setLocalScale({1.0f, 1.0f});
   if (auto* animator = shelf.getComponent<engine::Animator>()) animator->stop();
@@ -34,6 +34,9 @@ void makeCopyForTheStoves(CookingItem& shelfItem, ItemManager* manager) {
   if (auto* cooking = copy.getComponent<CookingItem>()) {
     cooking->isClickable = false;
     cooking->HastutorialRun = false;
+    if (engine::GameObject* particles = cooking->unlockParticles.get();
+        particles && dress.hideUnlockParticles)
+      particles->setActive(false);
   }
 
   engine::GameObject* overlay = copy.child(0);
@@ -45,8 +48,11 @@ void makeCopyForTheStoves(CookingItem& shelfItem, ItemManager* manager) {
     support::showSprite(&copy, *raw, true);
   }
   copy.setLocalScale({0.7f, 0.7f});
-  support::setFire(&copy, true);
-  support::setFire(overlay, true);
+  auto* image = copy.getComponent<engine::Image>();
+  if (!dress.fireOnlyIfFrying || (image && image->effect() == "fire")) {
+    support::setFire(&copy, true);
+    support::setFire(overlay, true);
+  }
 
   shelfItem.setPrice();
   if (manager) {
@@ -58,7 +64,7 @@ void makeCopyForTheStoves(CookingItem& shelfItem, ItemManager* manager) {
 
 }  // namespace
 
-void cookingItemTap(CookingItem& item, ItemManager* manager, const char* rawTapLog) {
+void cookingItemTap(CookingItem& item, ItemManager* manager, const char* rawTapLog, StoveCopy dress) {
   // Flying to the bin: the item belongs to the dustbin now.
   if (item.isBeingTrashed) return;
   if (item.isClickable && !item.isBurnt && !item.isCooked) {
@@ -67,7 +73,7 @@ void cookingItemTap(CookingItem& item, ItemManager* manager, const char* rawTapL
       item.HastutorialRun = true;
       support::closeHint();
     }
-    makeCopyForTheStoves(item, manager);
+    makeCopyForTheStoves(item, manager, dress);
   } else if (item.isCooked) {
     if (!item.HastutorialRun) support::closeHint();
     if (manager) manager->placeMeatInPlate(&item.gameObject());
@@ -102,8 +108,16 @@ void upgradeCookingPictures(CookingItem& item, int level) {
   }
 }
 
-void addOnTap(AdOns& addOn, ItemManager* manager) {
-  if (!addOn.isClickable || addOn.isBeingTrashed) return;
+void upgradeCookingItem(CookingItem& item, const std::string& levelKey, const std::string& ingredientId,
+                        bool unlockRule) {
+  if (unlockRule) item.DoActiveItems();
+  upgradeCookingPictures(item, support::preference(item, levelKey));
+  item.setPrice();
+  item.nameOfItem = ingredientId;
+}
+
+engine::GameObject* addOnCopy(AdOns& addOn) {
+  if (!addOn.isClickable || addOn.isBeingTrashed) return nullptr;
   support::closeHint();
   support::playClickClip(addOn.gameObject());
 
@@ -121,11 +135,17 @@ void addOnTap(AdOns& addOn, ItemManager* manager) {
     image->setRaycastTarget(false);
   }
   addOn.setPrice();
+  return &copy;
+}
+
+void addOnTap(AdOns& addOn, ItemManager* manager) {
+  engine::GameObject* copy = addOnCopy(addOn);
+  if (!copy) return;
   if (manager) {
-    manager->placeItemInPlate(&copy);
+    manager->placeItemInPlate(copy);
   } else {
-    engine::logError(shelf.name(), ": no item manager; the add-on goes nowhere");
-    copy.destroy();
+    engine::logError(addOn.gameObject().name(), ": no item manager; the add-on goes nowhere");
+    copy->destroy();
   }
 }
 
@@ -133,17 +153,21 @@ void upgradeAddOn(AdOns& addOn, const std::string& levelKey, int price, const st
                   bool alwaysShown) {
   if (!alwaysShown) addOn.DoActiveItems();
   const int level = support::preference(addOn, levelKey);
-  addOn.upgradeNumber = level;
-  if (const std::string* raw =
-          support::spriteForLevel(addOn.itemUpgradeRaw, level, addOn, "itemUpgradeRaw")) {
-    if (auto* image = addOn.getComponent<engine::Image>()) image->setSprite(*raw);
-  }
-  if (const std::string* inPlate =
-          support::spriteForLevel(addOn.itemUpgradeInPlate, level, addOn, "itemUpgradeInPlate")) {
-    addOn.itemInPlateImage = *inPlate;
-  }
+  showAddOnLevel(addOn, level, level, addOn.itemUpgradeInPlate, "itemUpgradeInPlate");
   addOn.priceOfItem = price;
   addOn.nameOfItem = ingredientId;
+}
+
+void showAddOnLevel(AdOns& addOn, int level, int picture, const std::vector<std::string>& inPlate,
+                    const char* inPlateName) {
+  addOn.upgradeNumber = level;
+  if (const std::string* raw =
+          support::spriteForLevel(addOn.itemUpgradeRaw, picture, addOn, "itemUpgradeRaw")) {
+    if (auto* image = addOn.getComponent<engine::Image>()) image->setSprite(*raw);
+  }
+  if (const std::string* onDish = support::spriteForLevel(inPlate, picture, addOn, inPlateName)) {
+    addOn.itemInPlateImage = *onDish;
+  }
 }
 
 void layMainItem(Plate& plate, engine::GameObject* item, bool keepScale) {
@@ -180,6 +204,24 @@ void layMainItem(Plate& plate, engine::GameObject* item, bool keepScale) {
   support::setFire(item, false);
   support::setFire(picture, false);
   plate.scalePlate(item);
+}
+
+void plateTap(Plate& plate, PlateManager* manager) {
+  if (!plate.isClickable || !plate.isMainItemPlaced) {
+    support::playClickClip(plate.gameObject());
+    return;
+  }
+  if (manager) manager->clickedOnPlate(&plate.gameObject());
+}
+
+void serveFilledPlate(Plate& plate, PlateManager* manager, bool closesHint) {
+  if (!plate.isMainItemPlaced || !plate.isClickable) return;
+  if (closesHint) support::closeHint();
+  if (manager) {
+    manager->clickedOnPlate(&plate.gameObject());
+  } else {
+    engine::logError("Plate ", plate.gameObject().name(), ": no plate manager to serve it");
+  }
 }
 
 void countUnmatchedTap(Plate& plate, PlateManager* manager) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "stations/ShelfSteps.h"
-#include "stations/StationSteps.h"
 #include "stations/table1/Table1_ItemManager.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table1_CookingItem);
@@ -14,9 +13,7 @@ void Table1_CookingItem::onTap(const engine::TapEvent&) {
 void Table1_CookingItem::doFreeStove() { CookingItem::doFreeStove(); }
 
 void Table1_CookingItem::upgradeMainItem(const std::string& levelKey, const std::string& ingredientId) {
-  shelf_steps::upgradeCookingPictures(*this, station_steps::preference(*this, levelKey));
-  setPrice();
-  nameOfItem = ingredientId;
+  shelf_steps::upgradeCookingItem(*this, levelKey, ingredientId);
 }
 
 void Table1_CookingItem::visitFields(engine::FieldVisitor& v) {

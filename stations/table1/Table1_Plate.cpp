@@ -7,18 +7,11 @@
 
 PANQUETTE_REGISTER_COMPONENT(Table1_Plate);
 
-void Table1_Plate::onTap(const engine::TapEvent&) {
-  if (!isClickable || !isMainItemPlaced) {
-    station_steps::playClickClip(gameObject());
-    return;
-  }
-  if (Table1_PlateManager* manager = plateManager.get()) manager->clickedOnPlate(&gameObject());
-}
+void Table1_Plate::onTap(const engine::TapEvent&) { shelf_steps::plateTap(*this, plateManager.get()); }
 
 void Table1_Plate::servePlateTap(const std::string& tutorialKey) {
-  if (!isMainItemPlaced || !isClickable) return;
-  if (station_steps::preference(*this, tutorialKey) == 1) station_steps::closeHint();
-  if (Table1_PlateManager* manager = plateManager.get()) manager->clickedOnPlate(&gameObject());
+  shelf_steps::serveFilledPlate(*this, plateManager.get(),
+                                station_steps::preference(*this, tutorialKey) == 1);
 }
 
 engine::Routine Table1_Plate::waitAndServe() {

@@ -14,7 +14,7 @@ namespace {
 const std::vector<int> kNoBurnLevels = {11, 15, 17};
 }  // namespace
 
-void Table1_SteakStove::start() { readNoBurnLevel(kNoBurnLevels); }
+void Table1_SteakStove::start() { markNoBurnLevel(kNoBurnLevels); }
 
 void Table1_SteakStove::setTimes() {
   GameEconomy* economy = station_steps::economy("the steak stove's times");
@@ -27,7 +27,7 @@ void Table1_SteakStove::setTimes() {
 void Table1_SteakStove::upgradeItems() {
   unlockByCount(GameConstants::unlockTable1SteakStoves);
   // Also here: the level controller sets its level before this pass, whatever the frame order.
-  readNoBurnLevel(kNoBurnLevels);
+  markNoBurnLevel(kNoBurnLevels);
 }
 
 void Table1_SteakStove::playTutorial() {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "stations/ChainStove.h"
 
 class Table1_StoveManager;
@@ -20,12 +17,4 @@ class Table1_Stove : public ChainStove {
   bool timerOnTop() const override { return true; }
   StoveManager* manager() const override;
   void logCooked() const override;
-
-  // The unlock by the stove count under `unlockKey`: free, unlocked and its lock hidden once the
-  // count reaches unlockedNumber; below it the stove stays as the scene set it.
-  void unlockByCount(const std::string& unlockKey);
-  // Whether the level being played is one of the stove's no-burn levels.
-  void readNoBurnLevel(const std::vector<int>& levels);
-  // The level being played, as the level controller holds it.
-  int levelOfTable() const;
 };

@@ -13,7 +13,7 @@ namespace {
 const std::vector<int> kNoBurnLevels = {11, 14, 17};
 }  // namespace
 
-void Table1_TikkaStove::start() { readNoBurnLevel(kNoBurnLevels); }
+void Table1_TikkaStove::start() { markNoBurnLevel(kNoBurnLevels); }
 
 void Table1_TikkaStove::setTimes() {
   GameEconomy* economy = station_steps::economy("the tikka stove's times");
@@ -26,7 +26,7 @@ void Table1_TikkaStove::setTimes() {
 void Table1_TikkaStove::upgradeItems() {
   unlockByCount(GameConstants::unlockTable1TikkaStoves);
   // Also here: the level controller sets its level before this pass, whatever the frame order.
-  readNoBurnLevel(kNoBurnLevels);
+  markNoBurnLevel(kNoBurnLevels);
 }
 
 void Table1_TikkaStove::playTutorial() {

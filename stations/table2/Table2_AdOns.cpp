@@ -2,8 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/World.h"
-#include "engine/ui/Image.h"
+#include "stations/ShelfSteps.h"
 #include "stations/StationSteps.h"
 #include "stations/table2/Table2_ItemManager.h"
 
@@ -11,32 +10,7 @@ PANQUETTE_REGISTER_COMPONENT(Table2_AdOns);
 
 namespace support = station_steps;
 
-void Table2_AdOns::onTap(const engine::TapEvent&) {
-  if (!isClickable || isBeingTrashed) return;
-  support::closeHint();
-  support::playClickClip(gameObject());
-
-  engine::GameObject& shelf = gameObject();
-  engine::GameObject& copy = world().instantiate(shelf, shelf.parent());
-  copy.setPosition(shelf.position());
-  copy.setLocalRotation(0.0f);
-  if (auto* addOn = copy.getComponent<Table2_AdOns>()) {
-    addOn->isClickable = false;
-    if (engine::GameObject* particles = addOn->unlockParticles.get()) particles->setActive(false);
-  }
-  if (auto* image = copy.getComponent<engine::Image>()) {
-    image->setSprite(itemInPlateImage);
-    image->setNativeSize();
-    image->setRaycastTarget(false);
-  }
-  setPrice();
-  if (ItemManager* manager = itemManager.get()) {
-    manager->placeItemInPlate(&copy);
-  } else {
-    engine::logError(shelf.name(), ": no item manager; the add-on goes nowhere");
-    copy.destroy();
-  }
-}
+void Table2_AdOns::onTap(const engine::TapEvent&) { shelf_steps::addOnTap(*this, itemManager.get()); }
 
 const std::vector<std::string>& Table2_AdOns::inPlateSpritesFor(int mainLevel) const {
   if (mainLevel == 1) return upgrade1InPlateSprites;
@@ -53,15 +27,8 @@ void Table2_AdOns::upgradeAddOn(const std::string& levelKey, const std::string& 
     engine::logDebug(gameObject().name(), " -- Numberrr", level);
     if (level < firstLevel) level = firstLevel;
   }
-  upgradeNumber = level;
-  const int picture = level - firstLevel;
-  if (const std::string* raw = support::spriteForLevel(itemUpgradeRaw, picture, *this, "itemUpgradeRaw")) {
-    if (auto* image = getComponent<engine::Image>()) image->setSprite(*raw);
-  }
-  if (const std::string* inPlate =
-          support::spriteForLevel(inPlateSpritesFor(mainLevel), picture, *this, "the in-plate pictures")) {
-    itemInPlateImage = *inPlate;
-  }
+  shelf_steps::showAddOnLevel(*this, level, level - firstLevel, inPlateSpritesFor(mainLevel),
+                              "the in-plate pictures");
   priceOfItem = price;
   nameOfItem = ingredientId;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "kitchen/CookingItem.h"
 
 class Table2_ItemManager;
@@ -19,7 +21,4 @@ class Table2_CookingItem : public CookingItem {
  protected:
   // The level pass the lobster and octopus share: pictures by the stored level, price and id.
   void upgradeFrom(const std::string& levelKey, const std::string& ingredientId);
-
- private:
-  void makeCopyForTheStoves();
 };

@@ -2,6 +2,7 @@
 
 #include "data/GameConstants.h"
 #include "engine/core/ComponentRegistry.h"
+#include "stations/ShelfSteps.h"
 #include "stations/table2/Table2_Pasta.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table2_LobsterPlate);
@@ -15,7 +16,7 @@ void Table2_LobsterPlate::upgradeItems() {
 }
 
 void Table2_LobsterPlate::scalePlate(engine::GameObject* item) {
-  moveToFront<Table2_Pasta>();
+  shelf_steps::moveKindToFront<Table2_Pasta>(parentOfItems.get());
   Table2_Plate::scalePlate(item);
 }
 

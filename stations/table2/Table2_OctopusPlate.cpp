@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "kitchen/Item.h"
 #include "kitchen/StationSupport.h"
+#include "stations/ShelfSteps.h"
 #include "stations/table2/Table2_Salad_Cucumber.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table2_OctopusPlate);
@@ -18,7 +19,7 @@ void Table2_OctopusPlate::upgradeItems() {
 }
 
 void Table2_OctopusPlate::scalePlate(engine::GameObject* item) {
-  moveToFront<Table2_Salad_Cucumber>();
+  shelf_steps::moveKindToFront<Table2_Salad_Cucumber>(parentOfItems.get());
   Table2_Plate::scalePlate(item);
 }
 

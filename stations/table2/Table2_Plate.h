@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "kitchen/Plate.h"
 
 class Table2_PlateManager;
@@ -22,22 +24,10 @@ class Table2_Plate : public Plate {
   engine::Ref<Table2_PlateManager> plateManager;
 
  protected:
-  // The concrete plates' shared steps: the tap that closes the plate hint once it was played, the
-  // switch-on by the stored plate count, and the drawing order that keeps one add-on underneath.
+  // The concrete plates' shared steps: the tap that closes the plate hint once it was played and
+  // the switch-on by the stored plate count.
   void concreteTap(const std::string& tutorialKey);
   void switchOn(const std::string& unlockKey, const std::string& plateId);
-  template <class Underneath>
-  void moveToFront();
   // One second, then the plate goes to the customers as a tap would send it.
   engine::Routine serveAfterASecond();
 };
-
-template <class Underneath>
-void Table2_Plate::moveToFront() {
-  engine::GameObject* container = parentOfItems.get();
-  if (!container) return;
-  for (std::size_t i = 0; i < container->childCount(); ++i) {
-    engine::GameObject* child = container->child(i);
-    if (child && child->getComponent<Underneath>()) child->setSiblingIndex(0);
-  }
-}

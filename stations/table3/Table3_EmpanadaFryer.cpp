@@ -14,27 +14,22 @@ PANQUETTE_REGISTER_COMPONENT(Table3_EmpanadaFryer);
 namespace support = station_steps;
 
 namespace {
-constexpr int kNoBurnLevels[] = {51, 58, 65};
+const std::vector<int> kNoBurnLevels = {51, 58, 65};
 const table3_support::LevelId kTutorialIds[] = {{51, "T3_A1"}, {58, "T3_A2"}, {65, "T3_A3"}};
 }  // namespace
 
 void Table3_EmpanadaFryer::setTimes() {
-  GameEconomy* economy = support::economy("the fryer's times");
-  if (!economy) return;
-  timeOfStoveForCook =
-      isInstantCook ? 0.0f : static_cast<float>(economy->TIMER_OF_COOKING_TABLE_3_EMPANADA_FRYER());
-  timeOfStoveForBurn = static_cast<float>(economy->TIMER_OF_BURNING_TABLE_3_EMPANADA_FRYER());
+  if (GameEconomy* economy = support::economy("the fryer's times")) {
+    setTimesFrom(economy->TIMER_OF_COOKING_TABLE_3_EMPANADA_FRYER(),
+                 economy->TIMER_OF_BURNING_TABLE_3_EMPANADA_FRYER());
+  }
 }
 
 void Table3_EmpanadaFryer::upgradeItems() {
   fryerLevel = support::preference(*this, GameConstants::unlockTable3EmpanadaFryer);
   // The fryer upgrade sells fryers: a fryer opens at its count like every other stove.
-  if (fryerLevel >= unlockedNumber) {
-    isFree = true;
-    isLocked = false;
-    if (engine::GameObject* lock = lockOfStove.get()) lock->setActive(false);
-  }
-  isTutorialLevel = table3_support::levelIn(kNoBurnLevels, table3_support::tableLevel(*this));
+  unlockByCount(GameConstants::unlockTable3EmpanadaFryer);
+  markNoBurnLevel(kNoBurnLevels);
 }
 
 void Table3_EmpanadaFryer::playTutorial() {
@@ -43,6 +38,7 @@ void Table3_EmpanadaFryer::playTutorial() {
 
 void Table3_EmpanadaFryer::playLandingSound() { station_support::playEffect(&SoundManager::boilingSound); }
 
+// The empanada hangs in the oil; the timer stays where the scene put it.
 void Table3_EmpanadaFryer::layItem(engine::GameObject& item) {
   if (engine::GameObject* spot = positionOfItem.get()) item.setPosition(spot->position());
   engine::GameObject* oil = parentOfITem.get();

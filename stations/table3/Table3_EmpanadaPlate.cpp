@@ -2,6 +2,7 @@
 
 #include "data/GameConstants.h"
 #include "engine/core/ComponentRegistry.h"
+#include "stations/ShelfSteps.h"
 #include "stations/StationSteps.h"
 #include "stations/table3/Table3_Empanada.h"
 
@@ -15,8 +16,8 @@ void Table3_EmpanadaPlate::onTap(const engine::TapEvent&) {
 }
 
 void Table3_EmpanadaPlate::upgradeItems() {
-  switchOn(support::preference(*this, GameConstants::unlockTable3EmpanadaPlates),
-           GameConstants::table3EmpanadaPlate);
+  shelf_steps::switchOnPlate(*this, GameConstants::unlockTable3EmpanadaPlates,
+                             GameConstants::table3EmpanadaPlate);
 }
 
 void Table3_EmpanadaPlate::scalePlate(engine::GameObject* item) {

@@ -1,101 +1,25 @@
 #include "stations/table3/Table3_Plate.h"
 
-#include "data/GameEconomy.h"
-#include "data/ProductsGame.h"
-#include "data/SoundManager.h"
-#include "engine/base/Log.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/ui/Image.h"
-#include "kitchen/CookingItem.h"
-#include "kitchen/StationSupport.h"
-#include "stations/StationSteps.h"
+#include "stations/ShelfSteps.h"
 #include "stations/table3/Table3_PlateManager.h"
 
 PANQUETTE_REGISTER_COMPONENT(Table3_Plate);
 
-namespace support = station_steps;
-
-void Table3_Plate::onTap(const engine::TapEvent&) {
-  if (!isClickable || !isMainItemPlaced) {
-    support::playClickClip(gameObject());
-    return;
-  }
-  if (Table3_PlateManager* manager = plateManager.get()) manager->clickedOnPlate(&gameObject());
-}
+void Table3_Plate::onTap(const engine::TapEvent&) { shelf_steps::plateTap(*this, plateManager.get()); }
 
 void Table3_Plate::serveTap(bool closesHint) {
-  if (!isMainItemPlaced || !isClickable) return;
-  if (closesHint) support::closeHint();
-  if (Table3_PlateManager* manager = plateManager.get()) {
-    manager->clickedOnPlate(&gameObject());
-  } else {
-    engine::logError("Plate ", gameObject().name(), ": no plate manager to serve it");
-  }
+  shelf_steps::serveFilledPlate(*this, plateManager.get(), closesHint);
 }
 
 void Table3_Plate::autoServePowerUpisActive() {}
 
-void Table3_Plate::findId() {
-  if (ProductsGame* catalogue = ProductsGame::instance.get()) {
-    idOfProduct = catalogue->findIdsOfTable3(orderNames);
-  } else {
-    engine::logError("Plate ", gameObject().name(), ": no dish catalogue; the dish id stays ", idOfProduct);
-  }
-}
+void Table3_Plate::findId() { shelf_steps::findPlateDish(*this, 2); }
 
-void Table3_Plate::increaseDoubleTapCounter() {
-  applyDoubleTapRule([this] {
-    Table3_PlateManager* manager = plateManager.get();
-    if (!manager) {
-      engine::logError("Plate ", gameObject().name(), ": no plate manager to throw it away");
-      return;
-    }
-    manager->trashItem(&gameObject());
-    if (GameEconomy* economy = support::economy("the bin event of a plate")) {
-      manager->itemIsInBin(economy->binStatusNumber);
-    }
-  });
-}
+void Table3_Plate::increaseDoubleTapCounter() { shelf_steps::countUnmatchedTap(*this, plateManager.get()); }
 
 void Table3_Plate::placeMainItemInPlate(engine::GameObject* item) {
-  if (station_support::isGone(item, "Table3_Plate::placeMainItemInPlate")) return;
-  station_support::playEffect(&SoundManager::itemTapSound);
-  auto* cooking = item->getComponent<CookingItem>();
-  if (cooking) cooking->doFreeStove();
-  orderNames.push_back(nameOfItem);
-  isMainItemPlaced = true;
-
-  engine::GameObject* picture = item->child(0);
-  if (engine::GameObject* spot = positionOfItems.get()) {
-    item->setPosition(spot->position());
-    if (picture) picture->setPosition(spot->position());
-  }
-  if (auto* image = item->getComponent<engine::Image>()) image->setRaycastTarget(false);
-  // The item's picture lies over the plate: a tap on it must reach the plate.
-  if (auto* image = picture ? picture->getComponent<engine::Image>() : nullptr)
-    image->setRaycastTarget(false);
-  if (cooking && picture && !cooking->itemInPlateImage.empty()) {
-    support::showSprite(picture, cooking->itemInPlateImage, false);
-  }
-  if (engine::GameObject* container = parentOfItems.get()) {
-    item->setParent(container, /*keepWorldPosition=*/true);
-    item->setSiblingIndex(1);
-  } else {
-    engine::logError("Plate ", gameObject().name(), " has no parentOfItems; the item stays where it is");
-  }
-  item->setLocalScale({1.0f, 1.0f});
-  if (auto* image = picture ? picture->getComponent<engine::Image>() : nullptr) image->setNativeSize();
-  support::setFire(item, false);
-  support::setFire(picture, false);
-  scalePlate(item);
-}
-
-void Table3_Plate::switchOn(int count, const std::string& plateId) {
-  if (count >= unlockedNumber) {
-    isLocked = false;
-    if (engine::GameObject* stand = gameObject().parent()) stand->setActive(true);
-  }
-  nameOfItem = plateId;
+  shelf_steps::layMainItem(*this, item, /*keepScale=*/false);
 }
 
 void Table3_Plate::visitFields(engine::FieldVisitor& v) {

@@ -23,8 +23,6 @@ class Table3_Plate : public Plate {
   engine::Ref<Table3_PlateManager> plateManager;
 
  protected:
-  // The switch-on of a concrete plate: unlocked and its stand shown at its count, and its id.
-  void switchOn(int count, const std::string& plateId);
   // The concrete plates' tap: nothing while empty; closes the hint when `closesHint`; serves.
   void serveTap(bool closesHint);
 };

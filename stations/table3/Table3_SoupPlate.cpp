@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "kitchen/StationSupport.h"
 #include "kitchen/TappingItems.h"
+#include "stations/ShelfSteps.h"
 #include "stations/StationSteps.h"
 #include "stations/table3/Table3_PlateManager.h"
 #include "stations/table3/Table3_Support.h"
@@ -21,12 +22,9 @@ constexpr int kFirstOpenAfter = 52;
 void Table3_SoupPlate::onTap(const engine::TapEvent&) { serveTap(true); }
 
 void Table3_SoupPlate::upgradeItems() {
-  const int count = support::preference(*this, GameConstants::unlockTable3SoupPlates);
-  if (count >= unlockedNumber &&
-      table3_support::completedLevel(*this, plateManager ? plateManager->table.get() : nullptr) >=
-          kFirstOpenAfter) {
-    isLocked = false;
-    if (engine::GameObject* stand = gameObject().parent()) stand->setActive(true);
+  if (table3_support::completedLevel(*this, plateManager ? plateManager->table.get() : nullptr) >=
+      kFirstOpenAfter) {
+    shelf_steps::switchOnPlate(*this, GameConstants::unlockTable3SoupPlates, GameConstants::table3SoupPlate);
   }
   nameOfItem = GameConstants::table3SoupPlate;
 }

@@ -20,7 +20,7 @@ namespace support = station_steps;
 
 namespace {
 
-constexpr int kNoBurnLevels[] = {51, 53, 55, 56, 58, 59, 61, 63, 65, 67, 69, 71, 73, 75};
+const std::vector<int> kNoBurnLevels = {51, 53, 55, 56, 58, 59, 61, 63, 65, 67, 69, 71, 73, 75};
 constexpr int kFirstOpenAfter = 52;  // highest completed level from which the soup line opens
 
 void setLiquid(engine::GameObject* object) {
@@ -30,22 +30,18 @@ void setLiquid(engine::GameObject* object) {
 }  // namespace
 
 void Table3_SoupStove::setTimes() {
-  GameEconomy* economy = support::economy("the soup stove's times");
-  if (!economy) return;
-  timeOfStoveForCook =
-      isInstantCook ? 0.0f : static_cast<float>(economy->TIMER_OF_COOKING_TABLE_3_SOUP_STOVE());
-  timeOfStoveForBurn = static_cast<float>(economy->TIMER_OF_BURNING_TABLE_3_SOUP_STOVE());
+  if (GameEconomy* economy = support::economy("the soup stove's times")) {
+    setTimesFrom(economy->TIMER_OF_COOKING_TABLE_3_SOUP_STOVE(),
+                 economy->TIMER_OF_BURNING_TABLE_3_SOUP_STOVE());
+  }
 }
 
 void Table3_SoupStove::upgradeItems() {
-  if (support::preference(*this, GameConstants::unlockTable3SoupStoves) >= unlockedNumber &&
-      table3_support::completedLevel(*this, stoveManager ? stoveManager->table.get() : nullptr) >=
-          kFirstOpenAfter) {
-    isFree = true;
-    isLocked = false;
-    if (engine::GameObject* lock = lockOfStove.get()) lock->setActive(false);
+  if (table3_support::completedLevel(*this, stoveManager ? stoveManager->table.get() : nullptr) >=
+      kFirstOpenAfter) {
+    unlockByCount(GameConstants::unlockTable3SoupStoves);
   }
-  isTutorialLevel = table3_support::levelIn(kNoBurnLevels, table3_support::tableLevel(*this));
+  markNoBurnLevel(kNoBurnLevels);
 }
 
 void Table3_SoupStove::playTutorial() {
@@ -66,28 +62,14 @@ void Table3_SoupStove::playTutorial() {
   }
 }
 
-void Table3_SoupStove::getItem(engine::GameObject* item) {
-  if (station_support::isGone(item, "Table3_SoupStove::getItem")) return;
-  if (!world().system<engine::TweenSystem>()) {
-    engine::logError("Soup stove ", gameObject().name(), ": no tweens; ", item->name(), " destroyed");
-    item->destroy();
-    return;
-  }
-  const std::uint64_t chain = beginChain();
-  setTimes();
-  station_support::playEffect(&SoundManager::grillingSound);
-  itemOnStove = engine::Ref<engine::GameObject>(item);
+void Table3_SoupStove::takeItem(engine::GameObject& item) {
   // The stove stays free: the mixture waits for its add-on.
   isMixtureAdded = true;
   isMixtureCooked = false;
   hasDoneCook = false;
   addOn_.reset();
-  setLiquid(item);
-  setLiquid(item->child(0));
-  if (auto* cooking = item->getComponent<CookingItem>()) cooking->occupiesStove = engine::Ref<Stove>(this);
-  layItem(*item);
-  setTimerPictures(0);
-  squashThenCook(chain);
+  setLiquid(&item);
+  setLiquid(item.child(0));
 }
 
 bool Table3_SoupStove::canAdOnAdded() {
@@ -123,27 +105,21 @@ void Table3_SoupStove::addAdonInSoup(engine::GameObject* adOn) {
   adOn->setActive(false);
   addOn_ = engine::Ref<engine::GameObject>(adOn);
 
-  setTimerPictures(0);
+  showTimerPictures(0);
   hasDoneCook = false;
   squashThenCook(beginChain());
 }
 
-void Table3_SoupStove::cooked(std::uint64_t chain) {
-  stopCookTimer();
-  playTutorial();
-  station_support::playEffect(&SoundManager::itemCookSound);
-  if (!chainGoesOn(chain)) return;
-  if (!addOn_) {
-    // The mixture alone never burns; it waits for its add-on without limit.
-    isMixtureCooked = true;
-    return;
-  }
-  cookedThenBurn(chain);
+bool Table3_SoupStove::stopsAtCooked() {
+  if (addOn_) return false;
+  // The mixture alone never burns; it waits for its add-on without limit.
+  isMixtureCooked = true;
+  return true;
 }
 
 const std::string* Table3_SoupStove::burntPicture(CookingItem& item) {
   auto* added = addOn_ ? addOn_->getComponent<CookingItem>() : nullptr;
-  if (!added) return Table3_Stove::burntPicture(item);
+  if (!added) return ChainStove::burntPicture(item);
   return support::spriteAt(added->imagesTransforamtion, 2, *added, "imagesTransforamtion");
 }
 

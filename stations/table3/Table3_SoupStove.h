@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "stations/table3/Table3_Stove.h"
 
 // A soup stove. The mixture cooks first, never burning, and leaves the stove free for an add-on
@@ -9,8 +7,6 @@
 // add-on stays in the soup as a hidden child of the mixture.
 class Table3_SoupStove : public Table3_Stove {
  public:
-  // The first phase: the mixture lands and cooks.
-  void getItem(engine::GameObject* item) override;
   void setTimes() override;
   // Opens the stove at its count, once the player has completed level 52.
   void upgradeItems() override;
@@ -29,7 +25,9 @@ class Table3_SoupStove : public Table3_Stove {
   bool isMixtureCooked = false;  // its first cooking is done
 
  protected:
-  void cooked(std::uint64_t chain) override;
+  // The first phase: the mixture lands and cooks, the stove left free.
+  void takeItem(engine::GameObject& item) override;
+  bool stopsAtCooked() override;
   const std::string* burntPicture(CookingItem& item) override;
 
  private:

@@ -17,15 +17,8 @@
 #include "kitchen/Table.h"
 #include "kitchen/TappingItems.h"
 #include "stations/StationSteps.h"
-#include "stations/table3/Table3_Stove.h"
-#include "stations/table3/Table3_StoveManager.h"
 
 namespace table3_support {
-
-int tableLevel(const Table3_Stove& stove) {
-  const Table* table = stove.stoveManager ? stove.stoveManager->table.get() : nullptr;
-  return station_support::levelBeingPlayed(table);
-}
 
 int completedLevel(const engine::Component& reader, const Table* table) {
   const int stored = station_support::preference(reader, GameConstants::levelNumber, 0);

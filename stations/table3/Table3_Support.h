@@ -9,7 +9,6 @@
 namespace engine {
 class Component;
 }
-class Table3_Stove;
 
 // Small steps the restaurant-3 stations share: the levels a station acts on and the level numbers
 // it reads. The sprite and hint steps are the ones every restaurant uses (station_steps).
@@ -20,11 +19,6 @@ struct LevelId {
   int level;
   const char* id;
 };
-
-template <std::size_t N>
-bool levelIn(const int (&levels)[N], int level) {
-  return std::find(std::begin(levels), std::end(levels), level) != std::end(levels);
-}
 
 // Sends the id listed for `level`, if any.
 template <std::size_t N>
@@ -44,9 +38,6 @@ void sendOnce(bool& sent, const LevelId (&ids)[N], int level) {
     station_support::sendTutorialId(entry.id);
   }
 }
-
-// The level being played as the stove's controller holds it.
-int tableLevel(const Table3_Stove& stove);
 
 // The highest level the player has completed ("LevelNumber"), and at least the one before the level
 // `table` plays; the soup line and the pie holder open only past it.

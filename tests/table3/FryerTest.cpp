@@ -1,5 +1,6 @@
 // The empanada fryer: opened by the fryer upgrade like every stove, the empanada's road to its
-// plate with sauces, and instant cooking, which still ends in the cooked and burnt states.
+// plate with sauces, the fire that only a frying copy carries, and instant cooking, which still
+// ends in the cooked and burnt states.
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,26 @@ TEST_F(Table3Kitchen, AnEmpanadaFriesGoesToItsPlateAndTakesRedSauceOnly) {
   // The empanada is drawn over its sauce.
   auto* items = t.find("/Kitchen/EmpanadaStand/Plate/Items");
   EXPECT_EQ(items->child(items->childCount() - 1), empanada.get());
+}
+
+TEST_F(Table3Kitchen, OnlyTheFryingEmpanadasCopyBurnsWithFireNotTheSoupsAddOn) {
+  open(70);
+  t.tap("/Kitchen/Shelf/Empanada");
+  ASSERT_TRUE(fryer->itemOnStove);
+  engine::GameObject* empanada = fryer->itemOnStove.get();
+  EXPECT_EQ(empanada->getComponent<engine::Image>()->effect(), "fire");
+  EXPECT_EQ(empanada->child(0)->getComponent<engine::Image>()->effect(), "fire");
+
+  t.tap("/Kitchen/Shelf/Soup");
+  ASSERT_TRUE(soupA->itemOnStove);
+  engine::Ref<engine::GameObject> mixture(soupA->itemOnStove.get());
+  t.advanceGame(0.2 + economy->TIMER_OF_COOKING_TABLE_3_SOUP_STOVE() + 0.1);
+  ASSERT_TRUE(soupA->isMixtureCooked);
+  t.tap("/Kitchen/Shelf/Corn");
+  ASSERT_EQ(mixture->childCount(), 2u);
+  engine::GameObject* corn = mixture->child(1);
+  EXPECT_EQ(corn->getComponent<engine::Image>()->effect(), "");
+  EXPECT_EQ(corn->child(0)->getComponent<engine::Image>()->effect(), "");
 }
 
 TEST_F(Table3Kitchen, InstantCookingStillCooksThenBurnsThroughTheUsualSteps) {
