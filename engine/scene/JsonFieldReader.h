@@ -22,9 +22,10 @@ class JsonFieldReader final : public FieldVisitor {
   using LinkSetter = std::function<std::string(const std::string& path, LinkAccess& link)>;
 
   // `json` is the component's object; `prefix` names it in errors (its class name). Members named
-  // in `reserved` are the loader's own and never count as unknown fields.
-  JsonFieldReader(Pass pass, const nlohmann::json& json, std::string prefix, std::set<std::string> reserved,
-                  ErrorSink errors, LinkSetter links = {});
+  // in `reserved` (which outlives the reader; null: none) are the loader's own and never count as
+  // unknown fields.
+  JsonFieldReader(Pass pass, const nlohmann::json& json, std::string prefix,
+                  const std::set<std::string>* reserved, ErrorSink errors, LinkSetter links = {});
 
   void visit(const char* name, bool& value) override;
   void visit(const char* name, int& value) override;
@@ -45,17 +46,24 @@ class JsonFieldReader final : public FieldVisitor {
     const nlohmann::json* node;
     std::string path;
     std::size_t nextIndex = 0;
-    std::set<std::string> seen;
+    // The members visited (values pass), for the unknown-field check.
+    std::vector<const nlohmann::json*> found;
   };
-  // The JSON value for the field being visited (null when absent) and its path for messages.
-  const nlohmann::json* lookup(const char* name, std::string& fieldPath);
-  void reportUnknown(const Frame& frame, const std::set<std::string>& reserved);
-  void wrongType(const std::string& fieldPath, const char* expected, const nlohmann::json& got);
+  // The JSON value for the field being visited (null when absent). Its path for messages is made
+  // only when one is needed (fieldPath()): most fields never need it, and a scene has thousands.
+  const nlohmann::json* lookup(const char* name);
+  std::string fieldPath() const;
+  void reportUnknown(const Frame& frame, const std::set<std::string>* reserved);
+  void wrongType(const char* expected, const nlohmann::json& got);
+  void fail(const std::string& problem) { errors_(fieldPath(), problem); }
   bool readNumbers(const nlohmann::json& value, std::size_t minCount, std::size_t maxCount, float* out);
 
   Pass pass_;
   std::vector<Frame> stack_;
-  std::set<std::string> reserved_;
+  const std::set<std::string>* reserved_;
+  // The field lookup() last read: its name in an object, else its index in a list.
+  const char* fieldName_ = nullptr;
+  std::size_t fieldIndex_ = 0;
   ErrorSink errors_;
   LinkSetter links_;
 };

@@ -198,7 +198,7 @@ void SceneBuild::buildObject(const json& desc, GameObject& parent, const std::st
     }
   } t{object.activeSelf(), object.tag(),  object.localPosition(),
       object.localScale(), object.size(), object.localRotation()};
-  JsonFieldReader reader(JsonFieldReader::Pass::Values, desc, "", {},
+  JsonFieldReader reader(JsonFieldReader::Pass::Values, desc, "", nullptr,
                          [&](const std::string& f, const std::string& problem) {
                            // The reader writes ".position" for a top-level member.
                            errors_.add(where, f.substr(1), problem);
@@ -266,7 +266,7 @@ void SceneBuild::addComponent(const json& desc, GameObject& object,
   }
   Component& component = object.attachUnawoken(std::move(created));
   JsonFieldReader reader(
-      JsonFieldReader::Pass::Values, desc, typeName, kComponentReserved,
+      JsonFieldReader::Pass::Values, desc, typeName, &kComponentReserved,
       [&](const std::string& f, const std::string& problem) { errors_.add(where, f, problem); });
   component.visitFields(reader);
   reader.reportUnknownFields();
@@ -278,7 +278,7 @@ void SceneBuild::resolveLinks() {
   for (const PendingComponent& p : pending_) {
     GameObject& holder = p.component->gameObject();
     JsonFieldReader reader(
-        JsonFieldReader::Pass::Links, *p.fields, p.component->typeName(), kComponentReserved,
+        JsonFieldReader::Pass::Links, *p.fields, p.component->typeName(), &kComponentReserved,
         [&](const std::string& f, const std::string& problem) { errors_.add(*p.where, f, problem); },
         [&](const std::string& path, LinkAccess& link) -> std::string {
           const LinkTarget target = resolveLinkPath(path, holder, *staging_, &index);
