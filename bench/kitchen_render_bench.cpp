@@ -1,10 +1,11 @@
-// Frames of the shipped restaurant-4 kitchen drawn by the front end at 540 x 960 under SDL's
-// offscreen driver, while the headless runner's bot plays level 7 job 3 (see kitchen_bench.cpp):
-// the real scene "Kitchen 4" with its customers, dishes, texts and dialogs as they come.
+// Frames of the four shipped kitchens drawn by the front end at 540 x 960 under SDL's offscreen
+// driver, while the headless runner's bot plays job 3 of a level of each restaurant (see
+// kitchen_bench.cpp): the real scenes with their customers, dishes, texts and dialogs as they come.
+// Kitchen 1 plays level 20, Kitchen 2 level 40, Kitchen 3 level 75 and Kitchen 4 level 7.
 //
-// BM_Kitchen4Draw times the CPU of a frame's drawing and present (the game's tick is not in it);
-// goal with the software renderer: under 1 ms. "sprites" is the share of sprites drawn without
-// scaling and "opaque" the share drawn without blending.
+// BM_KitchenDraw times the CPU of a frame's drawing and present (the game's tick is not in it);
+// goal with the software renderer: under 1 ms for every kitchen. BM_EmptyFrame is the floor: a
+// world with nothing in it, drawn and presented.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "bench/KitchenSession.h"
+#include "engine/core/World.h"
 #include "engine/render/Frontend.h"
 #include "engine/services/TextResources.h"
 
@@ -24,20 +26,34 @@ double threadSeconds() {
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-void BM_Kitchen4Draw(benchmark::State& state) {
+// A 540 x 960 window under the offscreen driver, not waiting for the display; null, with the
+// benchmark skipped, when none opens.
+std::unique_ptr<engine::Frontend> openWindow(benchmark::State& state, bool software) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::Frontend::Options options;
-  options.software = state.range(0) == 1;
+  options.software = software;
   options.vsync = false;
   options.fitToDisplay = false;
   std::string error;
   auto frontend = engine::Frontend::open(options, engine::TextResources::defaultAssetsRoot(), error);
-  if (!frontend) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  bench::KitchenSession session(7);
-  std::uint64_t frames = 0;
+  if (!frontend) state.SkipWithError(error.c_str());
+  return frontend;
+}
+
+std::string label(const engine::Frontend& frontend) {
+  return frontend.rendererName() + (frontend.accelerated() ? " (accelerated)" : " (software)");
+}
+
+// Arguments: the level played, and 1 for the software renderer.
+void BM_KitchenDraw(benchmark::State& state) {
+  auto frontend = openWindow(state, state.range(1) == 1);
+  if (!frontend) return;
+  bench::KitchenSession session(static_cast<int>(state.range(0)));
+  std::uint64_t frames = 0, whole = 0;
+  double redrawn = 0.0, commands = 0.0;
+  const auto& drawn = frontend->sceneRenderer().lastFrame();
+  const double pixels =
+      static_cast<double>(frontend->viewport().pixelWidth()) * frontend->viewport().pixelHeight();
   for (auto _ : state) {
     if (!session.prepareFrame(state, /*pauseToOpen=*/false)) break;
     session.run().tick();
@@ -46,11 +62,38 @@ void BM_Kitchen4Draw(benchmark::State& state) {
     frontend->present();
     state.SetIterationTime(threadSeconds() - begin);
     ++frames;
+    redrawn += static_cast<double>(drawn.redrawnPixels) / pixels;
+    whole += drawn.redrawnPixels == static_cast<std::int64_t>(pixels) ? 1 : 0;
+    commands += drawn.commands;
   }
+  const double n = frames ? static_cast<double>(frames) : 1.0;
+  // The share of the window drawn again in a frame, of frames drawn whole, and the calls in a frame.
+  state.counters["redrawn %"] = 100.0 * redrawn / n;
+  state.counters["whole %"] = 100.0 * static_cast<double>(whole) / n;
+  state.counters["calls"] = commands / n;
   session.report(state, frames, 0);
-  state.SetLabel(frontend->rendererName() + (frontend->accelerated() ? " (accelerated)" : " (software)"));
+  state.SetLabel(label(*frontend));
 }
-BENCHMARK(BM_Kitchen4Draw)->Arg(1)->ArgName("software")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitchenDraw)
+    ->ArgNames({"level", "software"})
+    ->Args({20, 1})  // Kitchen 1
+    ->Args({40, 1})  // Kitchen 2
+    ->Args({75, 1})  // Kitchen 3
+    ->Args({7, 1})   // Kitchen 4
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_EmptyFrame(benchmark::State& state) {
+  auto frontend = openWindow(state, state.range(0) == 1);
+  if (!frontend) return;
+  engine::World world;
+  for (auto _ : state) {
+    frontend->draw(world);
+    frontend->present();
+  }
+  state.SetLabel(label(*frontend));
+}
+BENCHMARK(BM_EmptyFrame)->Arg(1)->ArgName("software")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

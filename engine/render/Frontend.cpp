@@ -78,7 +78,13 @@ void Frontend::simulate(Input input, Vec2 windowPoint) {
   if (SDL_PushEvent(&event) < 0) logError("cannot queue a simulated event: ", SDL_GetError());
 }
 
-void Frontend::draw(World& world) { renderer_->draw(world, window_->viewport()); }
+void Frontend::draw(World& world) {
+  if (window_->surfaceChanges() != surfaceChanges_) {
+    surfaceChanges_ = window_->surfaceChanges();
+    renderer_->forgetPixels();
+  }
+  renderer_->draw(world, window_->viewport());
+}
 
 void Frontend::present() {
   SDL_RenderPresent(window_->renderer());

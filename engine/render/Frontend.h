@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -70,7 +71,8 @@ class Frontend {
  private:
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<SceneRenderer> renderer_;
-  void (*finishFrame_)() = nullptr;  // glFinish, with a GL renderer under the offscreen driver
+  void (*finishFrame_)() = nullptr;   // glFinish, with a GL renderer under the offscreen driver
+  std::uint64_t surfaceChanges_ = 0;  // the window's count when the last frame was drawn
 };
 
 }  // namespace engine

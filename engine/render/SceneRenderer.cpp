@@ -7,6 +7,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/DamageRegion.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/FillGeometry.h"
 #include "engine/services/TextResources.h"
 #include "engine/ui/Animator.h"
@@ -32,10 +34,21 @@ unsigned char channel(float v) {
 
 float length(float x, float y) { return std::sqrt(x * x + y * y); }
 
+// Keys of the textures of each source, told apart by their top bits.
+constexpr std::uint64_t kSpriteKeys = std::uint64_t{1} << 56;
+constexpr std::uint64_t kTextKeys = std::uint64_t{2} << 56;
+constexpr std::uint64_t kWhiteKey = std::uint64_t{3} << 56;
+
+// Past this share of the output a frame is drawn whole: one pass is cheaper than many.
+constexpr double kWholeShare = 0.6;
+
 }  // namespace
 
 struct SceneRenderer::Scratch {
   std::vector<SDL_Vertex> vertices;
+  DrawList frame;
+  DrawList last;
+  DamageRegion damage;
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::optional<FontFiles> fonts)
@@ -43,13 +56,16 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::optional<FontFiles> fo
       sprites_(renderer),
       texts_(renderer, std::move(fonts)),
       scratch_(std::make_unique<Scratch>()) {
+  // The software renderer draws into the window's own surface, which keeps its pixels.
+  SDL_RendererInfo info;
+  keepPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+                SDL_RenderGetWindow(renderer_) != nullptr;
   SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
   if (pixel) {
     SDL_FillRect(pixel, nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
-    white_.reset(SDL_CreateTextureFromSurface(renderer_, pixel));
+    white_ = textureFromSurface(renderer_, *pixel, /*opaque=*/false);
     SDL_FreeSurface(pixel);
   }
-  if (white_) SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
 }
 
 SceneRenderer::~SceneRenderer() = default;
@@ -60,6 +76,15 @@ SpriteCatalog& SceneRenderer::catalog(World& world) {
   return *ownCatalog_;
 }
 
+void SceneRenderer::setKeepPixels(bool on) {
+  keepPixels_ = on;
+  pixelsKept_ = false;
+}
+
+void SceneRenderer::forgetPixels() { pixelsKept_ = false; }
+
+SpriteTextures::Sprite SceneRenderer::white() const { return {white_.get(), 1, 1, false, kWhiteKey}; }
+
 void SceneRenderer::draw(World& world, const Viewport& viewport) {
   viewport_ = viewport;
   now_ = world.time().time();
@@ -67,21 +92,19 @@ void SceneRenderer::draw(World& world, const Viewport& viewport) {
   stats_ = Stats{};
   catalog_ = &catalog(world);
 
-  SDL_RenderSetClipRect(renderer_, nullptr);
   const SDL_Rect area{
       static_cast<int>(std::lround(viewport.left())), static_cast<int>(std::lround(viewport.top())),
       static_cast<int>(std::lround(viewport.width())), static_cast<int>(std::lround(viewport.height()))};
-  // The bars only where the design area leaves room for them: a second full-window fill costs the
-  // software renderer as much as a busy kitchen's sprites.
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  DrawList& frame = scratch_->frame;
+  frame.begin(SDL_Rect{0, 0, outputWidth, outputHeight}, area);
+  // The bars only where the design area leaves room for them: a second full-window fill costs the
+  // software renderer as much as a busy kitchen's sprites.
   if (area.x > 0 || area.y > 0 || area.w < outputWidth || area.h < outputHeight) {
-    SDL_SetRenderDrawColor(renderer_, kBarGrey, kBarGrey, kBarGrey, 255);
-    SDL_RenderClear(renderer_);
+    frame.fill(frame.output(), kBarGrey, kBarGrey, kBarGrey);
   }
-  SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 255);
-  SDL_RenderFillRect(renderer_, &area);
-  SDL_RenderSetClipRect(renderer_, &area);
+  frame.fill(area, kBackdrop[0], kBackdrop[1], kBackdrop[2]);
 
   // Design units to pixels: y flips, the centre moves to the design area's centre.
   const float k = viewport.scale();
@@ -93,12 +116,45 @@ void SceneRenderer::draw(World& world, const Viewport& viewport) {
                          viewport.top() + Viewport::kDesignHeight * 0.5f * k};
   drawObject(world.sceneRoot(), toPixels, 1.0f);
   drawObject(world.persistentRoot(), toPixels, 1.0f);
+  play();
 
-  SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.endFrame();
   sprites_.endFrame();
   effects_.sweep();
 }
+
+void SceneRenderer::play() {
+  DrawList& frame = scratch_->frame;
+  DrawList& last = scratch_->last;
+  stats_.commands = static_cast<int>(frame.commands().size());
+  const SDL_Rect& output = frame.output();
+  const std::int64_t pixels = static_cast<std::int64_t>(output.w) * output.h;
+
+  bool whole = true;
+  if (keepPixels_) {
+    // A resized window gets a new surface, whose pixels are not the last frame's.
+    const void* surface = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+    if (pixelsKept_ && surface == surface_ && SDL_RectEquals(&output, &last.output()) &&
+        SDL_RectEquals(&frame.area(), &last.area())) {
+      DamageRegion& damage = scratch_->damage;
+      damage.compare(last, frame);
+      if (static_cast<double>(damage.area()) < kWholeShare * static_cast<double>(pixels)) {
+        whole = false;
+        for (const SDL_Rect& rect : damage.rects()) frame.play(renderer_, rect);
+        stats_.redrawnPixels = damage.area();
+      }
+    }
+    surface_ = surface;
+    pixelsKept_ = surface != nullptr;
+  }
+  if (whole) {
+    frame.play(renderer_);
+    stats_.redrawnPixels = pixels;
+  }
+  std::swap(frame, last);
+}
+
+void SceneRenderer::redrawWhole() { scratch_->last.play(renderer_); }
 
 void SceneRenderer::drawObject(GameObject& object, const Affine2& parent, float parentAlpha) {
   if (!object.activeSelf() || object.destroying()) return;
@@ -150,8 +206,7 @@ void SceneRenderer::drawImage(Image& image, const Affine2& toPixels, float alpha
 
   const Vec2 size = object.size();
   LocalRect rect{-size.x * 0.5f, -size.y * 0.5f, size.x * 0.5f, size.y * 0.5f};
-  SDL_Texture* texture = white_.get();
-  const SpriteTextures::Sprite* picture = nullptr;
+  SpriteTextures::Sprite picture = white();
   const bool pictureFile = !image.pictureFile().empty();
   if (pictureFile || !image.sprite().empty()) {
     const Vec2 drawn{size.x * length(toPixels.a, toPixels.b), size.y * length(toPixels.c, toPixels.d)};
@@ -162,7 +217,6 @@ void SceneRenderer::drawImage(Image& image, const Affine2& toPixels, float alpha
       if (!pictureFile) drawPlaceholder(image.gameObject(), image.sprite(), toPixels, alpha);
       return;
     }
-    texture = sprite->texture;
     if (image.preserveAspect() && sprite->width > 0 && sprite->height > 0 && size.x > 0.0f && size.y > 0.0f) {
       const float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
       if (aspect > size.x / size.y) {
@@ -175,24 +229,25 @@ void SceneRenderer::drawImage(Image& image, const Affine2& toPixels, float alpha
         rect.x1 = w;
       }
     }
-    picture = sprite;
+    picture = *sprite;
+    picture.key |= kSpriteKeys;
   }
   ++stats_.images;
   if (image.fillMethod() == FillMethod::None || image.fillAmount() >= 1.0f) {
     // Upright and unmirrored, a sprite drawn at one size frame after frame gets a picture of that
     // size, copied pixel for pixel.
-    if (picture && !pictureFile && std::fabs(toPixels.b) < 1e-6f && std::fabs(toPixels.c) < 1e-6f &&
-        toPixels.a > 0.0f && toPixels.d < 0.0f) {
+    if (!pictureFile && !image.sprite().empty() && std::fabs(toPixels.b) < 1e-6f &&
+        std::fabs(toPixels.c) < 1e-6f && toPixels.a > 0.0f && toPixels.d < 0.0f) {
       const int w = static_cast<int>(std::lround((rect.x1 - rect.x0) * toPixels.a));
       const int h = static_cast<int>(std::lround((rect.y1 - rect.y0) * -toPixels.d));
       if (const SpriteTextures::Sprite* exact = sprites_.exact(*catalog_, image.sprite(), w, h)) {
-        texture = exact->texture;
-        picture = exact;
+        picture = *exact;
+        picture.key |= kSpriteKeys;
       }
     }
-    drawQuad(texture, toPixels, rect, tint, picture);
+    drawQuad(picture, toPixels, rect, tint);
   } else {
-    drawTriangles(texture, toPixels, rect,
+    drawTriangles(picture, toPixels, rect,
                   FillGeometry::triangles(image.fillMethod(), image.fillOrigin(), image.fillClockwise(),
                                           image.fillAmount()),
                   tint);
@@ -250,9 +305,10 @@ void SceneRenderer::drawText(Text& text, const Affine2& toPixels, float alpha, b
   rect.x1 = rect.x0 + bw;
   rect.y0 = rect.y1 - bh;
   ++stats_.texts;
-  if (text.hasOutline()) drawTextOutline(text, block->texture, toPixels, rect, alpha, shade, pixelsPerUnit);
-  const SpriteTextures::Sprite glyphs{block->texture, block->width, block->height, false};
-  drawQuad(block->texture, toPixels, rect, tint, &glyphs);
+  const SpriteTextures::Sprite glyphs{block->texture, block->width, block->height, false,
+                                      block->key | kTextKeys};
+  if (text.hasOutline()) drawTextOutline(text, glyphs, toPixels, rect, alpha, shade, pixelsPerUnit);
+  drawQuad(glyphs, toPixels, rect, tint);
   if (text.caret() != Text::Caret::None) drawCaret(text, toPixels, block, rect, pixelsPerUnit, tint);
 }
 
@@ -278,12 +334,13 @@ void SceneRenderer::drawCaret(const Text& text, const Affine2& toPixels, const T
   }
   x = std::clamp(x, -size.x * 0.5f + width * 0.5f, std::max(-size.x * 0.5f, size.x * 0.5f - width * 0.5f));
   const float inset = line * 0.1f;
-  drawQuad(white_.get(), toPixels,
+  drawQuad(white(), toPixels,
            LocalRect{x - width * 0.5f, bottom + inset, x + width * 0.5f, bottom + line - inset}, tint);
 }
 
-void SceneRenderer::drawTextOutline(const Text& text, SDL_Texture* glyphs, const Affine2& toPixels,
-                                    const LocalRect& rect, float alpha, float shade, float pixelsPerUnit) {
+void SceneRenderer::drawTextOutline(const Text& text, const SpriteTextures::Sprite& glyphs,
+                                    const Affine2& toPixels, const LocalRect& rect, float alpha, float shade,
+                                    float pixelsPerUnit) {
   const Color rim = text.outlineColor();
   const Tint tint{channel(rim.r * shade), channel(rim.g * shade), channel(rim.b * shade),
                   channel(rim.a * alpha)};
@@ -305,7 +362,7 @@ void SceneRenderer::drawPlaceholder(GameObject& object, const std::string& sprit
   const Vec2 size = object.size();
   const LocalRect rect{-size.x * 0.5f, -size.y * 0.5f, size.x * 0.5f, size.y * 0.5f};
   const auto a = channel(alpha);
-  drawQuad(white_.get(), toPixels, rect, Tint{200, 40, 150, channel(0.55f * alpha)});
+  drawQuad(white(), toPixels, rect, Tint{200, 40, 150, channel(0.55f * alpha)});
 
   // An outline and a cross, so the spot reads as "missing" at any size.
   const Vec2 corners[4] = {toPixels.apply({rect.x0, rect.y0}), toPixels.apply({rect.x1, rect.y0}),
@@ -315,10 +372,11 @@ void SceneRenderer::drawPlaceholder(GameObject& object, const std::string& sprit
                                  {corners[2].x, corners[2].y},
                                  {corners[3].x, corners[3].y},
                                  {corners[0].x, corners[0].y}};
-  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, a);
-  SDL_RenderDrawLinesF(renderer_, outline, 5);
-  SDL_RenderDrawLineF(renderer_, corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-  SDL_RenderDrawLineF(renderer_, corners[1].x, corners[1].y, corners[3].x, corners[3].y);
+  const SDL_Color line{255, 255, 255, a};
+  const SDL_FPoint cross[4] = {outline[0], outline[2], outline[1], outline[3]};
+  scratch_->frame.lines(outline, 5, line);
+  scratch_->frame.lines(cross, 2, line);
+  scratch_->frame.lines(cross + 2, 2, line);
 
   // The sprite's name, as large as fits.
   const float sx = length(toPixels.a, toPixels.b), sy = length(toPixels.c, toPixels.d);
@@ -329,8 +387,8 @@ void SceneRenderer::drawPlaceholder(GameObject& object, const std::string& sprit
       texts_.get(sprite, pixelSize, true, std::max(1, static_cast<int>(drawnW * 0.92f)), 0);
   if (!label) return;
   const float w = static_cast<float>(label->width) / sx, h = static_cast<float>(label->height) / sy;
-  drawQuad(label->texture, toPixels, LocalRect{-w * 0.5f, -h * 0.5f, w * 0.5f, h * 0.5f},
-           Tint{255, 255, 255, a});
+  drawQuad(SpriteTextures::Sprite{label->texture, label->width, label->height, false, label->key | kTextKeys},
+           toPixels, LocalRect{-w * 0.5f, -h * 0.5f, w * 0.5f, h * 0.5f}, Tint{255, 255, 255, a});
 }
 
 void SceneRenderer::drawSparkles(const std::vector<EffectTracker::Sparkle>& sparkles,
@@ -365,14 +423,13 @@ void SceneRenderer::drawSparkles(const std::vector<EffectTracker::Sparkle>& spar
     }
     ++stats_.sparkles;
   }
-  if (!vertices.empty()) {
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
-  }
+  if (!vertices.empty())
+    scratch_->frame.geometry(nullptr, 0, vertices.data(), static_cast<int>(vertices.size()));
 }
 
-void SceneRenderer::drawQuad(SDL_Texture* texture, const Affine2& m, const LocalRect& rect, Tint tint,
-                             const SpriteTextures::Sprite* picture) {
-  if (!texture) return;
+void SceneRenderer::drawQuad(const SpriteTextures::Sprite& picture, const Affine2& m, const LocalRect& rect,
+                             Tint tint) {
+  if (!picture.texture) return;
   // Split the map into a turn, a width scale and a signed height scale; a sheared map (a turned
   // child of an unevenly scaled parent) is drawn as triangles instead.
   const float sx = length(m.a, m.b);
@@ -382,7 +439,7 @@ void SceneRenderer::drawQuad(SDL_Texture* texture, const Affine2& m, const Local
   const float shear = cs * m.c + sn * m.d;
   if (std::fabs(sy) < 1e-6f) return;
   if (std::fabs(shear) > 1e-3f * std::max(sx, std::fabs(sy))) {
-    drawTriangles(texture, m, rect, FillGeometry::triangles(FillMethod::None, 0, true, 1.0f), tint);
+    drawTriangles(picture, m, rect, FillGeometry::triangles(FillMethod::None, 0, true, 1.0f), tint);
     return;
   }
   const float fx0 = rect.x0 * sx, fx1 = rect.x1 * sx;
@@ -391,34 +448,37 @@ void SceneRenderer::drawQuad(SDL_Texture* texture, const Affine2& m, const Local
   const SDL_FRect dst{m.tx + fx0, m.ty + fy0, fx1 - fx0, fy1 - fy0};
   if (dst.w <= 0.0f || dst.h <= 0.0f) return;
 
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
+  const SDL_Color colour{tint.r, tint.g, tint.b, tint.a};
   // An opaque picture at full alpha covers what lies under it: no blending needed.
-  if (picture) {
-    SDL_SetTextureBlendMode(texture,
-                            picture->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  }
+  const SDL_BlendMode blend = picture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  DrawList& frame = scratch_->frame;
   const double angle = std::atan2(sn, cs) * kRadToDeg;
   const SDL_RendererFlip flip = sy < 0.0f ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  // A plain colour is a fill, which the software renderer cuts to any clip exactly; so is a
+  // mirrored one.
+  if (picture.key == kWhiteKey && std::fabs(angle) < 1e-3) {
+    frame.fill(dst, colour);
+    return;
+  }
   if (std::fabs(angle) < 1e-3 && flip == SDL_FLIP_NONE) {
     // A picture of the drawn size goes on whole pixels, copied without scaling.
-    if (picture && std::fabs(dst.w - static_cast<float>(picture->width)) < 1.0f &&
-        std::fabs(dst.h - static_cast<float>(picture->height)) < 1.0f) {
+    if (std::fabs(dst.w - static_cast<float>(picture.width)) < 1.0f &&
+        std::fabs(dst.h - static_cast<float>(picture.height)) < 1.0f) {
       const SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
-                           picture->width, picture->height};
-      SDL_RenderCopy(renderer_, texture, nullptr, &whole);
+                           picture.width, picture.height};
+      frame.copy(picture.texture, picture.key, picture.width, picture.height, whole, colour, blend);
       return;
     }
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    frame.copy(picture.texture, picture.key, picture.width, picture.height, dst, colour, blend);
   } else {
     const SDL_FPoint centre{-fx0, -fy0};
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, &centre, flip);
+    frame.copyEx(picture.texture, picture.key, dst, angle, centre, flip, colour, blend);
   }
 }
 
-void SceneRenderer::drawTriangles(SDL_Texture* texture, const Affine2& m, const LocalRect& rect,
-                                  const std::vector<Vec2>& unitTriangles, Tint tint) {
-  if (!texture || unitTriangles.empty()) return;
+void SceneRenderer::drawTriangles(const SpriteTextures::Sprite& picture, const Affine2& m,
+                                  const LocalRect& rect, const std::vector<Vec2>& unitTriangles, Tint tint) {
+  if (!picture.texture || unitTriangles.empty()) return;
   auto& vertices = scratch_->vertices;
   vertices.clear();
   const SDL_Color color{tint.r, tint.g, tint.b, tint.a};
@@ -426,9 +486,7 @@ void SceneRenderer::drawTriangles(SDL_Texture* texture, const Affine2& m, const 
     const Vec2 p = m.apply({rect.x0 + uv.x * (rect.x1 - rect.x0), rect.y0 + uv.y * (rect.y1 - rect.y0)});
     vertices.push_back(SDL_Vertex{{p.x, p.y}, color, {uv.x, 1.0f - uv.y}});
   }
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  scratch_->frame.geometry(picture.texture, picture.key, vertices.data(), static_cast<int>(vertices.size()));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,6 +36,8 @@ class SceneRenderer {
     int texts = 0;
     int placeholders = 0;
     int sparkles = 0;
+    int commands = 0;                // SDL drawing calls the frame is made of
+    std::int64_t redrawnPixels = 0;  // of the output; all of it unless the last frame's pixels were kept
   };
 
   // The letterbox bars, and the design area where nothing covers it.
@@ -46,8 +49,19 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Clears the drawable and draws the world into it (without presenting).
+  // Draws the world into the drawable (without presenting). With kept pixels only what differs
+  // from the last frame is drawn again; the result is the same.
   void draw(World& world, const Viewport& viewport);
+
+  // Whether the drawable keeps its pixels from frame to frame, so that a frame redraws only what
+  // changed: on by default with the software renderer drawing to a window, whose window surface
+  // does; the accelerated renderers' back buffers do not.
+  bool keepsPixels() const { return keepPixels_; }
+  void setKeepPixels(bool on);
+  // The drawable lost its pixels (a new window surface): the next frame is drawn whole.
+  void forgetPixels();
+  // Draws the last frame again, whole, as a frame drawn without kept pixels would be.
+  void redrawWhole();
 
   const Stats& lastFrame() const { return stats_; }
   SpriteTextures& sprites() { return sprites_; }
@@ -70,18 +84,21 @@ class SceneRenderer {
   // with no block or before the text, where typing starts.
   void drawCaret(const Text& text, const Affine2& toPixels, const TextTextures::Block* block,
                  const LocalRect& glyphs, float pixelsPerUnit, Tint tint);
-  void drawTextOutline(const Text& text, SDL_Texture* glyphs, const Affine2& toPixels, const LocalRect& rect,
-                       float alpha, float shade, float pixelsPerUnit);
+  void drawTextOutline(const Text& text, const SpriteTextures::Sprite& glyphs, const Affine2& toPixels,
+                       const LocalRect& rect, float alpha, float shade, float pixelsPerUnit);
   void drawPlaceholder(GameObject& object, const std::string& sprite, const Affine2& toPixels, float alpha);
   void drawSparkles(const std::vector<EffectTracker::Sparkle>& sparkles, const GameObject& object,
                     const Affine2& toPixels, float alpha);
-  // A texture stretched over a rectangle of the object's local space; `picture`, when known, says
-  // the texture's size (copied without scaling where it fits) and whether it is opaque.
-  void drawQuad(SDL_Texture* texture, const Affine2& toPixels, const LocalRect& rect, Tint tint,
-                const SpriteTextures::Sprite* picture = nullptr);
+  // A picture stretched over a rectangle of the object's local space, copied without scaling
+  // where its size fits, without blending where it is opaque.
+  void drawQuad(const SpriteTextures::Sprite& picture, const Affine2& toPixels, const LocalRect& rect,
+                Tint tint);
   // The parts of a rectangle given as triangles of its unit square (see FillGeometry).
-  void drawTriangles(SDL_Texture* texture, const Affine2& toPixels, const LocalRect& rect,
+  void drawTriangles(const SpriteTextures::Sprite& picture, const Affine2& toPixels, const LocalRect& rect,
                      const std::vector<Vec2>& unitTriangles, Tint tint);
+  // Puts the frame's list on the drawable: whole, or only where it differs from the last.
+  void play();
+  SpriteTextures::Sprite white() const;
   SpriteCatalog& catalog(World& world);
 
   SDL_Renderer* renderer_;
@@ -96,6 +113,9 @@ class SceneRenderer {
   double now_ = 0.0;
   double realNow_ = 0.0;
   Stats stats_;
+  bool keepPixels_ = false;
+  bool pixelsKept_ = false;        // the drawable shows the last frame's list
+  const void* surface_ = nullptr;  // the window surface those pixels are in
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@ bool SdlEventPump::poll(World& world, SdlWindow& window) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) emit(AppEvent::Pause);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) emit(AppEvent::Resume);
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) emit(AppEvent::Quit);
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window.noteSurfaceChange();
         break;
       case SDL_MOUSEBUTTONDOWN:
         // Touches arrive as finger events; the mouse copies of them are skipped.

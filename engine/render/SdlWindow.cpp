@@ -109,6 +109,7 @@ bool SdlWindow::setFullscreen(bool on) {
     SDL_SetWindowSize(window_, static_cast<int>(windowedSize_.x), static_cast<int>(windowedSize_.y));
   }
   fullscreen_ = on;
+  noteSurfaceChange();
   logDebug(on ? "full screen" : "windowed");
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,11 @@ class SdlWindow {
   // The size the window has, or returns to, out of full screen: what is worth remembering.
   Vec2 windowedSize() const;
 
+  // Counts the times the window may have got new pixels to draw into (resized, full screen in or
+  // out): what was drawn before is gone.
+  std::uint64_t surfaceChanges() const { return surfaceChanges_; }
+  void noteSurfaceChange() { ++surfaceChanges_; }
+
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -63,6 +69,7 @@ class SdlWindow {
   bool ttfInit_ = false;
   bool fullscreen_ = false;
   Vec2 windowedSize_{};  // while in full screen
+  std::uint64_t surfaceChanges_ = 0;
   std::string rendererName_;
 };
 

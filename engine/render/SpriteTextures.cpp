@@ -94,8 +94,9 @@ const SpriteTextures::Sprite* SpriteTextures::exact(SpriteCatalog& catalog, cons
   if (entry.sprite.width == width && entry.sprite.height == height) return &entry.sprite;
   Exact& size = entry.sizes[{width, height}];
   if (size.lastUsed != frame_) {
+    // Counted in a row: a size that a tween passes through now and then is not worth a picture.
+    if (size.frames >= 0) size.frames = size.lastUsed == frame_ - 1 ? size.frames + 1 : 1;
     size.lastUsed = frame_;
-    ++size.frames;
   }
   if (size.texture) return &size.sprite;
   if (size.frames < kSteadyFrames) return nullptr;
@@ -106,13 +107,13 @@ const SpriteTextures::Sprite* SpriteTextures::exact(SpriteCatalog& catalog, cons
     size.frames = -1'000'000;
     return nullptr;
   }
-  SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  const bool whole = opaque(*surface);
+  SdlTexturePtr texture = textureFromSurface(renderer_, *surface, whole);
   if (!texture) {
     size.frames = -1'000'000;
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  size.sprite = Sprite{texture.get(), width, height, opaque(*surface)};
+  size.sprite = Sprite{texture.get(), width, height, whole, nextKey_++};
   size.texture = std::move(texture);
   return &size.sprite;
 }
@@ -150,13 +151,13 @@ const SpriteTextures::Sprite* SpriteTextures::picture(const std::filesystem::pat
              surface ? "wrong size" : IMG_GetError(), ")");
     return nullptr;
   }
-  SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  const bool whole = opaque(*surface);
+  SdlTexturePtr texture = textureFromSurface(renderer_, *surface, whole);
   if (!texture) {
     logError("picture ", file.string(), " is not shown: no texture: ", SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  entry.sprite = Sprite{texture.get(), surface->w, surface->h, opaque(*surface)};
+  entry.sprite = Sprite{texture.get(), surface->w, surface->h, whole, nextKey_++};
   entry.texture = std::move(texture);
   entry.failed = false;
   return &entry.sprite;
@@ -196,13 +197,13 @@ bool SpriteTextures::load(SpriteCatalog& catalog, const std::string& name, Vec2 
              "; drawn as a placeholder");
     return false;
   }
-  SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  const bool whole = opaque(*surface);
+  SdlTexturePtr texture = textureFromSurface(renderer_, *surface, whole);
   if (!texture) {
     logError("sprite '", name, "': no texture: ", SDL_GetError());
     return false;
   }
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  entry.sprite = Sprite{texture.get(), surface->w, surface->h, opaque(*surface)};
+  entry.sprite = Sprite{texture.get(), surface->w, surface->h, whole, nextKey_++};
   entry.texture = std::move(texture);
   entry.rasterScale = rasterScale;
   return true;

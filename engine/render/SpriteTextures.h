@@ -25,7 +25,7 @@ class SpriteCatalog;
 class SpriteTextures {
  public:
   static constexpr int kMaxSide = 2048;
-  // A size drawn in this many frames gets a picture of its own.
+  // A size drawn in this many frames in a row gets a picture of its own.
   static constexpr int kSteadyFrames = 3;
   // A picture of one size not drawn for this many frames is dropped.
   static constexpr std::int64_t kKeepFrames = 240;
@@ -35,6 +35,8 @@ class SpriteTextures {
     int width = 0;  // texture pixels
     int height = 0;
     bool opaque = false;  // every pixel fully covers what lies under it
+    // Tells this picture from any other made by this cache, even one at the same address later.
+    std::uint64_t key = 0;
   };
 
   explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -67,7 +69,7 @@ class SpriteTextures {
   struct Exact {
     SdlTexturePtr texture;
     Sprite sprite;
-    int frames = 0;  // frames in which this size was asked for
+    int frames = 0;  // frames in a row in which this size was asked for
     std::int64_t lastUsed = -1;
   };
   struct Entry {
@@ -96,6 +98,7 @@ class SpriteTextures {
   std::unordered_map<std::string, Entry> entries_;
   std::unordered_map<std::string, PictureFileEntry> pictureFiles_;
   std::int64_t frame_ = 0;
+  std::uint64_t nextKey_ = 1;
 };
 
 }  // namespace engine

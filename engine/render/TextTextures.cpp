@@ -101,11 +101,11 @@ const TextTextures::Block* TextTextures::get(const std::string& text, int pixelS
     }
     return nullptr;
   }
-  SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  SdlTexturePtr texture = textureFromSurface(renderer_, *surface, /*opaque=*/false);
   if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   Entry entry;
-  entry.block = Block{texture.get(), surface->w, surface->h, 0, std::max(1, TTF_FontHeight(face))};
+  entry.block =
+      Block{texture.get(), surface->w, surface->h, 0, std::max(1, TTF_FontHeight(face)), nextKey_++};
   entry.block.lastLineEnd = lastLineEnd(*surface, std::max(1, TTF_FontLineSkip(face)), align);
   // Spaces typed after the last word move the caret on.
   const std::size_t lastBreak = text.find_last_of('\n');

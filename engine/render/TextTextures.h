@@ -31,6 +31,8 @@ class TextTextures {
     // last line (its last glyph's ink, then any spaces after it), and a line's height.
     int lastLineEnd = 0;
     int lineHeight = 0;
+    // Tells this block from any other made by this cache, even one at the same address later.
+    std::uint64_t key = 0;
   };
 
   TextTextures(SDL_Renderer* renderer, std::optional<FontFiles> fonts);
@@ -66,6 +68,7 @@ class TextTextures {
   std::map<std::pair<int, bool>, FontPtr> openFonts_;
   std::unordered_map<std::string, Entry> entries_;
   std::int64_t frame_ = 0;
+  std::uint64_t nextKey_ = 1;
   bool reportedFailure_ = false;
 };
 

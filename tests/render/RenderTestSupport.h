@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/render/Frontend.h"
+#include "engine/ui/Image.h"
 
 namespace render_test {
 
@@ -41,6 +43,16 @@ inline std::unique_ptr<engine::Frontend> openFrontend(int width, int height, boo
   auto frontend = engine::Frontend::open(options, assets, error);
   if (!frontend) std::fprintf(stderr, "no window: %s\n", error.c_str());
   return frontend;
+}
+
+// A plain coloured rectangle of the design screen.
+inline engine::GameObject& box(engine::World& world, const char* name, engine::Vec2 position,
+                               engine::Vec2 size, engine::Color color, engine::GameObject* parent = nullptr) {
+  engine::GameObject& o = world.createObject(name, parent);
+  o.setLocalPosition(position);
+  o.setSize(size);
+  o.addComponent<engine::Image>().setColor(color);
+  return o;
 }
 
 }  // namespace render_test

@@ -52,11 +52,7 @@ class SceneRendererTest : public ::testing::TestWithParam<bool> {
   }
 
   GameObject& box(const char* name, Vec2 position, Vec2 size, Color color, GameObject* parent = nullptr) {
-    GameObject& o = world.createObject(name, parent);
-    o.setLocalPosition(position);
-    o.setSize(size);
-    o.addComponent<Image>().setColor(color);
-    return o;
+    return render_test::box(world, name, position, size, color, parent);
   }
 
   PixelImage draw() {
