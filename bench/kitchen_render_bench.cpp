@@ -4,8 +4,10 @@
 // Kitchen 1 plays level 20, Kitchen 2 level 40, Kitchen 3 level 75 and Kitchen 4 level 7.
 //
 // BM_KitchenDraw times the CPU of a frame's drawing and present (the game's tick is not in it);
-// goal with the software renderer: under 1 ms for every kitchen. BM_EmptyFrame is the floor: a
-// world with nothing in it, drawn and presented.
+// goal with the software renderer: under 1 ms for every kitchen. "redrawn %" is the share of the
+// window drawn again in a frame (the software renderer keeps the rest from the last frame),
+// "whole %" the share of frames drawn whole, "calls" the drawing calls a frame is made of. BM_EmptyFrame is
+// the floor: a world with nothing in it, drawn and presented.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -67,7 +69,6 @@ void BM_KitchenDraw(benchmark::State& state) {
     commands += drawn.commands;
   }
   const double n = frames ? static_cast<double>(frames) : 1.0;
-  // The share of the window drawn again in a frame, of frames drawn whole, and the calls in a frame.
   state.counters["redrawn %"] = 100.0 * redrawn / n;
   state.counters["whole %"] = 100.0 * static_cast<double>(whole) / n;
   state.counters["calls"] = commands / n;
@@ -80,6 +81,7 @@ BENCHMARK(BM_KitchenDraw)
     ->Args({40, 1})  // Kitchen 2
     ->Args({75, 1})  // Kitchen 3
     ->Args({7, 1})   // Kitchen 4
+    ->Args({7, 0})   // Kitchen 4, accelerated renderer
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -17,27 +17,6 @@
 namespace engine {
 namespace {
 
-::testing::AssertionResult samePixels(const PixelImage& kept, const PixelImage& whole) {
-  if (kept.width != whole.width || kept.height != whole.height) {
-    return ::testing::AssertionFailure() << "sizes differ";
-  }
-  int differing = 0, firstX = -1, firstY = -1;
-  for (int y = 0; y < kept.height; ++y) {
-    for (int x = 0; x < kept.width; ++x) {
-      const auto a = kept.at(x, y), b = whole.at(x, y);
-      if (a.r != b.r || a.g != b.g || a.b != b.b) {
-        if (differing++ == 0) {
-          firstX = x;
-          firstY = y;
-        }
-      }
-    }
-  }
-  if (differing == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << differing << " pixels differ, the first at (" << firstX << ", " << firstY << ")";
-}
-
 std::string svg(int width, int height, const std::string& body) {
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
          std::to_string(height) + "\">" + body + "</svg>";
@@ -122,7 +101,7 @@ class KeptPixelsTest : public ::testing::Test {
         ADD_FAILURE() << "cannot read the window";
         return partial;
       }
-      EXPECT_TRUE(samePixels(*kept, *whole)) << "frame " << frame;
+      EXPECT_TRUE(render_test::samePixels(*kept, *whole)) << "frame " << frame;
       frontend->present();
     }
     return partial;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -43,6 +44,29 @@ inline std::unique_ptr<engine::Frontend> openFrontend(int width, int height, boo
   auto frontend = engine::Frontend::open(options, assets, error);
   if (!frontend) std::fprintf(stderr, "no window: %s\n", error.c_str());
   return frontend;
+}
+
+// Whether two pictures agree pixel for pixel, and where they do not.
+inline ::testing::AssertionResult samePixels(const engine::PixelImage& kept,
+                                             const engine::PixelImage& whole) {
+  if (kept.width != whole.width || kept.height != whole.height) {
+    return ::testing::AssertionFailure() << "sizes differ";
+  }
+  int differing = 0, firstX = -1, firstY = -1;
+  for (int y = 0; y < kept.height; ++y) {
+    for (int x = 0; x < kept.width; ++x) {
+      const auto a = kept.at(x, y), b = whole.at(x, y);
+      if (a.r != b.r || a.g != b.g || a.b != b.b) {
+        if (differing++ == 0) {
+          firstX = x;
+          firstY = y;
+        }
+      }
+    }
+  }
+  if (differing == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << differing << " pixels differ, the first at (" << firstX << ", " << firstY << ")";
 }
 
 // A plain coloured rectangle of the design screen.
