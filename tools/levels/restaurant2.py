@@ -40,34 +40,38 @@ TUTORIAL_LEVELS = {32, 33, 34, 35, 36, 37}
 # A customer takes one glass and one cup at most.
 READY = {"T2_C1", "T2_D1"}
 
-# Per level: customers of the first job (each later job one more), the largest order, the
-# customers' patience ("Customer Time"; a customer of one dish gets a third of it, of two dishes
-# half) and the share of what the orders can earn that the task asks for. Designed for one stove
-# and one plate of each kind, one glass and one cup holder (no upgrades) and set with the bot's
-# difficulty curve (tools/bot_sweep.sh --curve): every job is won by a player who taps every second,
-# and the slowest pace that still wins falls from 4 s and more on the first levels to 2 to 3.5 s on
-# the last ones.
+# Per level: customers of the first job (each later job one more), the largest order and the
+# share of what the orders can earn that the task asks for. Designed for one stove and one plate of
+# each kind, one glass and one cup holder (no upgrades).
 LEVELS = {
-    31: (5, 1, 100, 0.50), 32: (5, 1, 100, 0.52), 33: (6, 1, 100, 0.54), 34: (6, 2, 105, 0.55),
-    35: (6, 2, 105, 0.56), 36: (7, 2, 105, 0.57), 37: (7, 2, 110, 0.58), 38: (7, 2, 110, 0.59),
-    39: (8, 2, 110, 0.60), 40: (8, 2, 110, 0.61), 41: (8, 2, 115, 0.62), 42: (9, 2, 115, 0.63),
-    43: (9, 3, 115, 0.63), 44: (9, 3, 120, 0.64), 45: (10, 3, 120, 0.65), 46: (10, 3, 120, 0.66),
-    47: (10, 3, 120, 0.67), 48: (11, 3, 125, 0.68), 49: (11, 3, 125, 0.69), 50: (11, 3, 125, 0.70),
+    31: (5, 1, 0.50), 32: (5, 1, 0.52), 33: (6, 1, 0.54), 34: (6, 2, 0.55), 35: (6, 2, 0.56), 36: (7, 2, 0.57),
+    37: (7, 2, 0.58), 38: (7, 2, 0.59), 39: (8, 2, 0.60), 40: (8, 2, 0.61), 41: (8, 2, 0.62), 42: (9, 2, 0.63),
+    43: (9, 3, 0.63), 44: (9, 3, 0.64), 45: (10, 3, 0.65), 46: (10, 3, 0.66), 47: (10, 3, 0.67), 48: (11, 3, 0.68),
+    49: (11, 3, 0.69), 50: (11, 3, 0.70),
 }
-# Seconds of clock per customer on the timed jobs (the second job of every level after the first).
-SECONDS_PER_CUSTOMER = 16
-# A job whose side target is "no customer may get angry" fails on the first lost customer, so its
-# customers wait longer.
-CALM_EXTRA_PATIENCE = 150
 # A customer served late leaves without his thumbs-up: a thumbs-up task asks for this much less of
 # what the job could give than the other tasks do.
 THUMBS_SHARE_LESS = 0.2
 # The third job carries the side target: it asks for this much less, so that it is no harder than
 # the level's other jobs.
 SIDE_TARGET_SHARE_LESS = 0.25
-# "No item may burn" makes a player wait for a free plate before cooking: those customers wait
-# longer too.
-CAREFUL_EXTRA_PATIENCE = 40
+
+# Per level, the customers' patience ("Customer Time"; a customer of one dish gets a third of it, of
+# two dishes half) of its three jobs and the clock of its second job in seconds. Set with the bot's
+# difficulty curve (tools/bot_sweep.sh --curve): every job is won by a player who taps every second,
+# and the slowest pace that still wins falls steadily from the first level to the last. A job whose
+# side target is "no customer may get angry" fails on the first lost customer, and "no item may
+# burn" makes a player wait for a free plate before cooking: those customers wait longer.
+PATIENCE = {
+    31: (100, 100, 100), 32: (65, 100, 100), 33: (100, 100, 218), 34: (89, 105, 145), 35: (68, 105, 105),
+    36: (105, 105, 230), 37: (110, 110, 150), 38: (162, 110, 110), 39: (110, 110, 230), 40: (151, 110, 150),
+    41: (115, 115, 75), 42: (99, 115, 228), 43: (76, 115, 83), 44: (65, 120, 120), 45: (82, 91, 230),
+    46: (65, 120, 160), 47: (65, 120, 87), 48: (81, 125, 199), 49: (71, 100, 98), 50: (66, 125, 65),
+}
+CLOCK = {
+    32: 96, 33: 112, 34: 112, 35: 112, 36: 128, 37: 128, 38: 128, 39: 144, 40: 144, 41: 144, 42: 160, 43: 160,
+    44: 160, 45: 133, 46: 176, 47: 176, 48: 192, 49: 154, 50: 192,
+}
 
 
 def pool(level):
@@ -98,7 +102,7 @@ def orders_of(level, job, customers, largest):
 
 
 def job(level, job, drawn):
-    first_customers, largest, patience, share = LEVELS[level]
+    first_customers, largest, share = LEVELS[level]
     customers = first_customers + job - 1
     orders = orders_of(level, job, customers, largest)
     task = ["coins", "dishes", "coins" if level % 2 == 0 or level == FIRST else "thumbs"][job - 1]
@@ -110,7 +114,6 @@ def job(level, job, drawn):
     if task == "coins":
         target = max(5, round(target / 5) * 5)
     assert 0 < target <= reachable, f"level {level} job {job}: {task} {target} of {reachable}"
-    time = customers * SECONDS_PER_CUSTOMER if job == 2 and level > FIRST else 0
+    time = CLOCK.get(level, 0) if job == 2 else 0
     needs = sorted({UNLOCK[n] for o in orders for d in o for n in NEEDS[d]})
-    patience += {1: CALM_EXTRA_PATIENCE, 2: CAREFUL_EXTRA_PATIENCE}.get(side, 0)
-    return common.record(GP_NO, task, target, time, patience, side, job, needs, orders)
+    return common.record(GP_NO, task, target, time, PATIENCE[level][job - 1], side, job, needs, orders)

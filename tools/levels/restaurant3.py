@@ -62,24 +62,45 @@ def progress(level):
 
 
 def shape(level, job):
-    """task, customers, largest order, time limit, side target, target share, patience."""
+    """task, customers, largest order, side target, target share."""
     p = progress(level)
     customers = 5 + round(p * 6) + (1 if job == 3 else 0)
     largest = 1 if level < 54 else (2 if level < 70 else 3)
-    patience = round(150 - 75 * p)
     share = 0.5 + 0.3 * p
     if level == FIRST and job == 1:
-        return "coins", 4, 1, 0, 0, 0.4, 180
+        return "coins", 4, 1, 0, 0.4
     if job == 1:
-        return "coins", customers, largest, 0, 0, share, patience
+        return "coins", customers, largest, 0, share
     if job == 2:
-        # About this many seconds for a customer's order, fewer as the player has learnt the kitchen.
-        seconds = round(customers * (30 - 14 * p) * (1 + 0.2 * (largest - 1)))
-        return "dishes", customers, largest, seconds, 0, share, patience
+        return "dishes", customers, largest, 0, share
     side = SIDE_TARGETS[level % 3] if level >= FIRST + 3 else 0
     # A thumbs-up needs a customer served quickly: a smaller share of the customers than of the
-    # coins. A job that fails on the first angry customer needs more patience.
-    return "thumbs", customers, largest, 0, side, 0.45 + 0.1 * p, round(150 - 50 * p) + (60 if side == 1 else 0)
+    # coins.
+    return "thumbs", customers, largest, side, 0.45 + 0.1 * p
+
+
+# Per level, the customers' patience ("Customer Time") of its three jobs and the clock of its second
+# job in seconds. Set with the bot's difficulty curve (tools/bot_sweep.sh --curve): the slowest pace
+# that still wins falls steadily from about 3.5 s between taps on the first levels to about 1 s on
+# the last, the hardest jobs of the game, while every job is won at 0.7 s. A job that fails on the
+# first angry customer has more patience than its level's others, and the timed job's customers
+# wait at least as long as the first job's.
+PATIENCE = {
+    51: (180, 180, 150), 52: (148, 148, 149), 53: (146, 146, 147), 54: (126, 144, 210), 55: (52, 142, 145),
+    56: (77, 140, 144), 57: (49, 138, 210), 58: (137, 137, 67), 59: (56, 135, 113), 60: (133, 133, 178),
+    61: (131, 131, 203), 62: (83, 83, 178), 63: (127, 127, 147), 64: (79, 79, 167), 65: (63, 123, 181),
+    66: (52, 121, 169), 67: (63, 83, 153), 68: (80, 117, 149), 69: (115, 115, 187), 70: (113, 113, 140),
+    71: (46, 73, 126), 72: (58, 110, 144), 73: (61, 56, 184), 74: (56, 106, 121), 75: (52, 68, 116),
+    76: (53, 66, 118), 77: (66, 66, 117), 78: (64, 64, 144), 79: (74, 74, 146), 80: (61, 61, 96), 81: (76, 76, 172),
+    82: (60, 72, 95), 83: (66, 68, 147), 84: (57, 57, 125), 85: (85, 85, 111), 86: (83, 83, 137), 87: (81, 81, 135),
+    88: (61, 61, 103), 89: (78, 78, 101), 90: (75, 75, 104),
+}
+CLOCK = {
+    51: 98, 52: 148, 53: 146, 54: 174, 55: 206, 56: 203, 57: 200, 58: 198, 59: 195, 60: 193, 61: 222, 62: 115,
+    63: 216, 64: 134, 65: 210, 66: 207, 67: 142, 68: 229, 69: 116, 70: 260, 71: 166, 72: 252, 73: 129, 74: 274,
+    75: 175, 76: 172, 77: 172, 78: 150, 79: 148, 80: 137, 81: 145, 82: 211, 83: 172, 84: 137, 85: 249, 86: 159,
+    87: 142, 88: 141, 89: 144, 90: 246,
+}
 
 
 def pool(level):
@@ -115,7 +136,7 @@ def orders_of(level, job, customers, largest):
 
 
 def job(level, job, drawn):
-    task, customers, largest, time, side, share, patience = shape(level, job)
+    task, customers, largest, side, share = shape(level, job)
     orders = orders_of(level, job, customers, largest)
     reachable = {"coins": sum(common.value(d) for o in orders for d in o), "dishes": sum(len(o) for o in orders),
                  "thumbs": customers}[task]
@@ -123,4 +144,5 @@ def job(level, job, drawn):
     target = max(unit, round(reachable * share / unit) * unit)
     assert 0 < target <= reachable, f"level {level} job {job}: {task} {target} of {reachable}"
     needs = sorted({UNLOCK[n] for o in orders for d in o for n in NEEDS[d]})
-    return common.record(GP_NO, task, target, time, patience, side, job, needs, orders)
+    time = CLOCK[level] if job == 2 else 0
+    return common.record(GP_NO, task, target, time, PATIENCE[level][job - 1], side, job, needs, orders)
