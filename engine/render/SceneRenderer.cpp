@@ -76,11 +76,6 @@ SpriteCatalog& SceneRenderer::catalog(World& world) {
   return *ownCatalog_;
 }
 
-void SceneRenderer::setKeepPixels(bool on) {
-  keepPixels_ = on;
-  pixelsKept_ = false;
-}
-
 void SceneRenderer::forgetPixels() { pixelsKept_ = false; }
 
 SpriteTextures::Sprite SceneRenderer::white() const { return {white_.get(), 1, 1, false, kWhiteKey}; }

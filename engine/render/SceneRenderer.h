@@ -57,7 +57,6 @@ class SceneRenderer {
   // changed: on by default with the software renderer drawing to a window, whose window surface
   // does; the accelerated renderers' back buffers do not.
   bool keepsPixels() const { return keepPixels_; }
-  void setKeepPixels(bool on);
   // The drawable lost its pixels (a new window surface): the next frame is drawn whole.
   void forgetPixels();
   // Draws the last frame again, whole, as a frame drawn without kept pixels would be.
