@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/LevelTableCache.h"
 #include "engine/core/World.h"
 #include "engine/services/AudioBackend.h"
 #include "engine/services/LinkOpener.h"
@@ -38,6 +39,9 @@ class GameApp {
     bool throwawaySave = false;
     // Scene files already read, shared by the games of one process; null: a cache of this game's.
     std::shared_ptr<engine::SceneFileCache> sceneCache;
+    // The level table already read, shared the same way (a copy shares the store); by default a
+    // store of this game's.
+    LevelTableCache levelTables;
     std::optional<std::uint64_t> seed;            // empty: a fresh seed each run
     std::filesystem::path assets;                 // empty: TextResources::defaultAssetsRoot()
     std::unique_ptr<engine::AudioBackend> audio;  // null: silent

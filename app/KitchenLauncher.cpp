@@ -97,7 +97,7 @@ KitchenLauncher::Outcome KitchenLauncher::start(GameApp& game, int level, int jo
     return Outcome::Failed;
   }
   // The kitchen is checked before the job is selected, so a refused level leaves the save as it was.
-  const auto read = LevelTableReader::readJob(economy->orderData, level, job);
+  const auto read = LevelTableReader::readJob(*economy->orderData, level, job);
   if (!read.job) {
     error = "level " + std::to_string(level) + " job " + std::to_string(job) +
             " cannot be read from the level table: " + read.error;
@@ -105,11 +105,11 @@ KitchenLauncher::Outcome KitchenLauncher::start(GameApp& game, int level, int jo
   }
   const auto name = kitchenOf(scenes, read.job->gpNumber);
   if (!name) {
-    std::vector<int> missing = levelsNotInBuild(scenes, economy->orderData);
+    std::vector<int> missing = levelsNotInBuild(scenes, *economy->orderData);
     if (std::find(missing.begin(), missing.end(), level) == missing.end()) missing.push_back(level);
     std::sort(missing.begin(), missing.end());
     std::vector<int> present;
-    for (int l = 1; l <= LevelTableReader::levelCount(economy->orderData); ++l) {
+    for (int l = 1; l <= LevelTableReader::levelCount(*economy->orderData); ++l) {
       if (!std::binary_search(missing.begin(), missing.end(), l)) present.push_back(l);
     }
     const bool many = missing.size() > 1;

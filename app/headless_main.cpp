@@ -1,6 +1,7 @@
 // panquette-headless: the game without a window, sound or SDL, for the bot, scripts, tests and
 // servers. The flags are panquette's; it runs as `panquette --headless` does.
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/AppSession.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "data/LevelTableCache.h"
 #include "engine/base/Log.h"
 
 int main(int argc, char** argv) {
@@ -42,7 +44,16 @@ int main(int argc, char** argv) {
   auto session = app::AppSession::prepare("panquette-headless", options, code);
   if (!session) return code;
   if (options.botJobs()) return session->playBotJobs(options);
-  app::GameApp game(session->takeConfig());
-  if (const int failed = session->startGame(game, options); failed != 0) return failed;
-  return session->runHeadless(game, options);
+  app::GameApp::Config config = session->takeConfig();
+  // The level table's parse outlives the game and is left to the process's end: taking it apart
+  // node by node costs a start-and-quit run more than a tenth of its time, and frees nothing anyone
+  // needs. Everything else (the game, its save, the session's folders) ends as usual.
+  const LevelTableCache levelTables = config.levelTables;
+  {
+    app::GameApp game(std::move(config));
+    code = session->startGame(game, options);
+    if (code == 0) code = session->runHeadless(game, options);
+  }
+  session.reset();
+  std::exit(code);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/GamePreferences.h"
+#include "data/LevelTableCache.h"
 #include "data/LevelTableReader.h"
 #include "data/SaturatingInt.h"
 #include "engine/base/Log.h"
@@ -68,17 +69,26 @@ bool GameEconomy::loadLevelTable() {
     engine::logError("GameData: the level table is missing; no level can be selected");
     return false;
   }
+  auto* cache = world().service<LevelTableCache>();
+  if (cache) {
+    if (auto table = cache->find(*text)) {
+      readerJsonData = std::move(*text);
+      orderData = std::move(table);
+      return true;
+    }
+  }
   engine::JsonText::Parsed read = engine::JsonText::parse(*text);
   if (!read.value) {
     engine::logError("GameData: the level table is not valid JSON (", read.error,
                      "); no level can be selected");
     return false;
   }
-  nlohmann::json parsed = std::move(*read.value);
-  if (const std::string problem = LevelTableReader::checkRoot(parsed); !problem.empty()) {
+  auto parsed = std::make_shared<const nlohmann::json>(std::move(*read.value));
+  if (const std::string problem = LevelTableReader::checkRoot(*parsed); !problem.empty()) {
     engine::logError("GameData: ", problem, "; no level can be selected");
     return false;
   }
+  if (cache) cache->store(*text, parsed);
   readerJsonData = std::move(*text);
   orderData = std::move(parsed);
   return true;
@@ -90,7 +100,7 @@ void GameEconomy::initializeData(int levelNumberFromLevel, int subLevelNumberFro
                      " cannot be selected: the level table is not loaded");
     return;
   }
-  auto read = LevelTableReader::readJob(orderData, levelNumberFromLevel, subLevelNumberFromLevel);
+  auto read = LevelTableReader::readJob(*orderData, levelNumberFromLevel, subLevelNumberFromLevel);
   if (!read.job) {
     engine::logError("GameData: level ", levelNumberFromLevel, " job ", subLevelNumberFromLevel, ": ",
                      read.error, "; level ", levelNumber, " job ", subLevelNumber + 1, " stays selected");

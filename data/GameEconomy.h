@@ -67,7 +67,8 @@ class GameEconomy : public engine::Component {
   // --- The level table and the selected job ----------------------------------------------------
 
   std::string readerJsonData;  // the text of "GameData"
-  nlohmann::json orderData;    // its parse; null when the table could not be loaded
+  // Its parse, shared with the other games of the process; null when the table could not be loaded.
+  std::shared_ptr<const nlohmann::json> orderData;
 
   int levelNumber = 0;
   int subLevelNumber = 0;  // the job number - 1
@@ -88,10 +89,11 @@ class GameEconomy : public engine::Component {
   void start() override;
   void visitFields(engine::FieldVisitor& v) override;
 
-  // Loads "GameData" into readerJsonData and orderData; false, with an error line, when it is
-  // missing or unusable (orderData is then null).
+  // Loads "GameData" into readerJsonData and orderData (from the world's LevelTableCache when
+  // the file reads as it did); false, with an error line, when it is missing or unusable
+  // (orderData is then null).
   bool loadLevelTable();
-  bool hasLevelTable() const { return !orderData.is_null(); }
+  bool hasLevelTable() const { return orderData != nullptr; }
   // Selects job `subLevelNumberFromLevel` (1 to 3) of level `levelNumberFromLevel`. A job that
   // cannot be read whole leaves the previous selection untouched and logs why.
   void initializeData(int levelNumberFromLevel, int subLevelNumberFromLevel);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/GameConstants.h"
 #include "data/GameEconomy.h"
+#include "data/LevelTableCache.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/testing/LogCapture.h"
 #include "tests/data/DataTestSupport.h"
@@ -247,3 +249,43 @@ TEST(GameEconomyLevels, ALaterEconomyDestroysItselfAndTheFirstKeepsItsJob) {
 }
 
 }  // namespace
+
+namespace {
+
+// What an economy read on a world of its own whose level table store is `cache` (one economy at a
+// time: the economy is a singleton).
+struct SharedRead {
+  std::shared_ptr<const nlohmann::json> table;
+  int coins = 0;
+};
+
+SharedRead readSharing(const json& gameData, const LevelTableCache& cache) {
+  WorldWithTable world(gameData);
+  world->world().setService<LevelTableCache>(std::make_unique<LevelTableCache>(cache));
+  auto& economy = world->world().createObject("Economy").addComponent<GameEconomy>();
+  world->advanceFrames(1);
+  return {economy.orderData, economy.targetCoins};
+}
+
+}  // namespace
+
+TEST(GameEconomyLevels, GamesSharingAStoreParseTheTableOnceWhileItReadsTheSame) {
+  const LevelTableCache cache;
+  json t = datatest::table();
+  jobOf(t, 43, 1)["Coins"] = 77;
+  const SharedRead first = readSharing(t, cache);
+  ASSERT_TRUE(first.table);
+  const SharedRead again = readSharing(t, cache);
+  EXPECT_EQ(again.table.get(), first.table.get());
+  EXPECT_EQ(again.coins, 77);
+
+  // An edited table is read afresh, and a damaged one is refused rather than served from the store.
+  jobOf(t, 43, 1)["Coins"] = 12;
+  const SharedRead edited = readSharing(t, cache);
+  EXPECT_NE(edited.table.get(), first.table.get());
+  EXPECT_EQ(edited.coins, 12);
+
+  engine::test::LogCapture log;
+  EXPECT_FALSE(readSharing(std::string("[[ [], [ [ {\"Time\": "), cache).table);
+  EXPECT_NE(log.joined().find("not valid JSON"), std::string::npos) << log.joined();
+}
