@@ -1,15 +1,18 @@
 // What a headless job spends before its first frame of play, in process (the program's own
 // start, its libraries and its exit are timed as whole commands instead): a game on a throwaway
 // save opening a kitchen as `panquette-headless --level L --job 3 --bot` does, cold (every scene
-// read, expanded and built anew) and with the scenes already read (a process playing many jobs),
-// then the two reads that dominate the cold start: the level table and a kitchen's scene file.
+// read, expanded and built anew) and with the scenes and the level table already read (a process
+// playing many jobs), then the two reads that dominate the cold start: the level table and a
+// kitchen's scene file.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/GameApp.h"
 #include "app/KitchenLauncher.h"
+#include "data/LevelTableCache.h"
 #include "data/LevelTableReader.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneFileCache.h"
@@ -25,7 +28,8 @@ void kitchenLevels(benchmark::internal::Benchmark* b) {
   for (int level : {7, 20, 45, 80}) b->Arg(level);
 }
 
-void startJob(benchmark::State& state, const std::shared_ptr<engine::SceneFileCache>& scenes) {
+void startJob(benchmark::State& state, const std::shared_ptr<engine::SceneFileCache>& scenes,
+              const std::optional<LevelTableCache>& levelTables) {
   engine::Log::setQuiet(true);
   engine::test::TempDir save;
   const auto assets = engine::TextResources::defaultAssetsRoot();
@@ -37,6 +41,7 @@ void startJob(benchmark::State& state, const std::shared_ptr<engine::SceneFileCa
     config.throwawaySave = true;
     config.seed = 1;
     config.sceneCache = scenes;
+    if (levelTables) config.levelTables = *levelTables;
     app::GameApp game(std::move(config));
     std::string error;
     if (app::KitchenLauncher::start(game, level, 3, error) != app::KitchenLauncher::Outcome::Started) {
@@ -48,11 +53,11 @@ void startJob(benchmark::State& state, const std::shared_ptr<engine::SceneFileCa
   }
 }
 
-void BM_StartJobCold(benchmark::State& state) { startJob(state, nullptr); }
+void BM_StartJobCold(benchmark::State& state) { startJob(state, nullptr, std::nullopt); }
 BENCHMARK(BM_StartJobCold)->Apply(kitchenLevels)->Unit(benchmark::kMillisecond);
 
 void BM_StartJobScenesRead(benchmark::State& state) {
-  startJob(state, std::make_shared<engine::SceneFileCache>());
+  startJob(state, std::make_shared<engine::SceneFileCache>(), LevelTableCache());
 }
 BENCHMARK(BM_StartJobScenesRead)->Apply(kitchenLevels)->Unit(benchmark::kMillisecond);
 
