@@ -73,6 +73,13 @@ CLOCK = {
     44: 160, 45: 133, 46: 176, 47: 176, 48: 192, 49: 154, 50: 192,
 }
 
+# Per level, the share of the dishes the timed second job asks for where it differs from the level's
+# share: with its clock and patience alone it stays easier than its level's other jobs.
+TIMED_SHARE = {
+    33: 0.84, 35: 0.66, 36: 0.77, 37: 0.68, 39: 0.7, 40: 0.81, 41: 0.82, 43: 0.73, 45: 0.75, 46: 0.86, 47: 0.87,
+    48: 0.78, 50: 0.9,
+}
+
 
 def pool(level):
     return [d for l in sorted(INTRO) if l <= level for d in INTRO[l]]
@@ -103,6 +110,8 @@ def orders_of(level, job, customers, largest):
 
 def job(level, job, drawn):
     first_customers, largest, share = LEVELS[level]
+    if job == 2:
+        share = TIMED_SHARE.get(level, share)
     customers = first_customers + job - 1
     orders = orders_of(level, job, customers, largest)
     task = ["coins", "dishes", "coins" if level % 2 == 0 or level == FIRST else "thumbs"][job - 1]

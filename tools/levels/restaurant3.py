@@ -72,7 +72,7 @@ def shape(level, job):
     if job == 1:
         return "coins", customers, largest, 0, share
     if job == 2:
-        return "dishes", customers, largest, 0, share
+        return "dishes", customers, largest, 0, TIMED_SHARE.get(level, share)
     side = SIDE_TARGETS[level % 3] if level >= FIRST + 3 else 0
     # A thumbs-up needs a customer served quickly: a smaller share of the customers than of the
     # coins.
@@ -100,6 +100,13 @@ CLOCK = {
     63: 216, 64: 134, 65: 210, 66: 207, 67: 142, 68: 229, 69: 116, 70: 260, 71: 166, 72: 252, 73: 129, 74: 274,
     75: 175, 76: 172, 77: 172, 78: 150, 79: 148, 80: 137, 81: 145, 82: 211, 83: 172, 84: 137, 85: 249, 86: 159,
     87: 142, 88: 141, 89: 144, 90: 246,
+}
+
+# Per level, the share of the dishes the timed second job asks for where it differs from the level's
+# share: with its clock and patience alone it stays easier than its level's other jobs.
+TIMED_SHARE = {
+    57: 0.85, 60: 0.87, 61: 0.88, 62: 0.68, 63: 0.89, 65: 0.81, 67: 0.82, 68: 0.83, 69: 0.84, 70: 0.85, 71: 0.85,
+    72: 0.86, 74: 0.88, 75: 0.88, 76: 0.89, 79: 0.82, 80: 0.82, 83: 0.85, 85: 0.86, 86: 0.87, 88: 0.88, 90: 0.9,
 }
 
 
