@@ -23,6 +23,13 @@ namespace {
 
 using bench::KitchenSession;
 
+// A level of each kitchen, the last of restaurant 3 beside its middle: 20 (Kitchen 1), 40
+// (Kitchen 2), 75 and 88 (Kitchen 3), 7 (Kitchen 4).
+void everyKitchen(benchmark::internal::Benchmark* b) {
+  for (int level : {20, 40, 75, 88, 7}) b->Arg(level);
+  b->ArgName("level");
+}
+
 void BM_KitchenTick(benchmark::State& state) {
   KitchenSession session(static_cast<int>(state.range(0)));
   std::uint64_t frames = 0;
@@ -41,15 +48,7 @@ void BM_KitchenTick(benchmark::State& state) {
   }
   session.report(state, frames, tickAllocations);
 }
-BENCHMARK(BM_KitchenTick)
-    ->Arg(20)
-    ->Arg(40)
-    ->Arg(75)
-    ->Arg(88)
-    ->Arg(7)
-    ->ArgName("level")
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KitchenTick)->Apply(everyKitchen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_KitchenBotFrame(benchmark::State& state) {
   KitchenSession session(static_cast<int>(state.range(0)));
@@ -66,14 +65,7 @@ void BM_KitchenBotFrame(benchmark::State& state) {
   }
   session.report(state, frames, tickAllocations);
 }
-BENCHMARK(BM_KitchenBotFrame)
-    ->Arg(20)
-    ->Arg(40)
-    ->Arg(75)
-    ->Arg(88)
-    ->Arg(7)
-    ->ArgName("level")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KitchenBotFrame)->Apply(everyKitchen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
