@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 #include "meta/EmailAddressPattern.h"
@@ -42,6 +43,7 @@ void EmailManager::visitFields(engine::FieldVisitor& v) {
   v("company_logo", company_logo);
   v("auto_answer_statements", auto_answer_statements);
   v("send_button", send_button);
+  v("chat_scroll", chat_scroll);
   v("bubble_spacing", bubble_spacing);
   v("user_e_mail", user_e_mail);
   v("subject_mail", subject_mail);
@@ -126,16 +128,22 @@ void EmailManager::addBubble(const std::string& text, bool fromPlayer) {
 void EmailManager::layoutBubbles() {
   std::erase_if(bubbles_, [](const engine::Ref<engine::GameObject>& b) { return !b; });
   if (!chat_inner_panel) return;
-  const float top = chat_inner_panel->size().y / 2.0f;
-  float bottom = -top;
+  engine::GameObject& panel = *chat_inner_panel;
+  engine::ScrollRect* view = chat_scroll.get();
+  // The panel is as tall as the bubbles need, and at least as tall as the view, so a short chat
+  // still sits at the bottom.
+  float needed = bubble_spacing;
+  for (const auto& bubble : bubbles_) needed += bubble->size().y + bubble_spacing;
+  const float shown = view ? view->gameObject().size().y : panel.size().y;
+  panel.setSize({panel.size().x, std::max(shown, needed)});
+  float bottom = -panel.size().y / 2.0f + bubble_spacing;
   for (auto it = bubbles_.rbegin(); it != bubbles_.rend(); ++it) {
     engine::GameObject& bubble = **it;
     const float height = bubble.size().y;
-    const float centre = bottom + height / 2.0f;
-    bubble.setLocalPosition({bubble.localPosition().x, centre});
-    bubble.setActive(bottom + height <= top + 0.5f);
+    bubble.setLocalPosition({bubble.localPosition().x, bottom + height / 2.0f});
     bottom += height + bubble_spacing;
   }
+  if (view) view->setVerticalNormalizedPosition(0.0f);
 }
 
 // --- Sending -----------------------------------------------------------------------------------

@@ -10,6 +10,7 @@ namespace engine {
 class Button;
 class Dropdown;
 class InputField;
+class ScrollRect;
 class Text;
 }  // namespace engine
 class MailSubmission;
@@ -67,8 +68,10 @@ class EmailManager : public engine::Component {
   std::vector<std::string> auto_answer_statements;
   // Dimmed while a send is on its way (optional).
   engine::Ref<engine::Button> send_button;
-  // Design units between two bubbles; the newest sits at the bottom of chat_inner_panel and the
-  // bubbles that no longer fit above it are hidden.
+  // The chat's scroll view, whose content is chat_inner_panel (optional). The panel grows to hold
+  // every bubble, the newest at its bottom, and the view shows the newest whenever a bubble comes.
+  engine::Ref<engine::ScrollRect> chat_scroll;
+  // Design units between two bubbles, and above the first and below the last.
   float bubble_spacing = 20.0f;
 
   // Working fields, filled from the controls when send is pressed.

@@ -37,7 +37,7 @@ REPLIES = [
 MESSAGE_LIMIT = 150
 ADDRESS_LIMIT = 254
 
-# The chat: bubbles stack up from the bottom of the chat panel, newest last.
+# The chat: a scroll view whose content grows with the bubbles, newest at the bottom.
 CHAT_POSITION = (0, 300)
 CHAT_SIZE = (880, 800)
 BUBBLE_SIZE = (840, 170)
@@ -89,7 +89,8 @@ def screen():
         "email_input": "Panel/Address#InputField",
         "message_input": "Panel/Message#InputField",
         "char_limit_txt": "Panel/Counter#Text",
-        "chat_inner_panel": "Panel/Chat",
+        "chat_inner_panel": "Panel/Chat/Content",
+        "chat_scroll": "Panel/Chat#ScrollRect",
         "one_chat_sample": "Panel/Chat/Bubble",
         "text_filed": "Panel/Chat/Bubble/Text#Text",
         "user_logo": "Panel/Chat/Bubble/Player",
@@ -105,8 +106,12 @@ def screen():
     panel = obj("Panel", (0, -40), (1000, 1720), [image(C + "dialog_panel_large")], [
         obj("Ribbon", (0, 830), (760, 170), [image(C + "dialog_ribbon", raycastTarget=False)], [
             obj("Title", (0, 10), (600, 90), [text("SUPPORT", 52, WHITE, bold=True)])]),
-        obj("Chat", CHAT_POSITION, CHAT_SIZE, [image(C + "shape_rounded_rect_white", PAPER, raycastTarget=False)],
-            [bubble()]),
+        # The paper takes the taps that drag the chat; the bubbles are cut to it.
+        obj("Chat", CHAT_POSITION, CHAT_SIZE, [
+            image(C + "shape_rounded_rect_white", PAPER),
+            {"type": "ScrollRect", "content": "Content", "horizontal": False, "vertical": True},
+            {"type": "RectMask"},
+        ], [bubble(), obj("Content", (0, 0), CHAT_SIZE)]),
         subject,
         field("Address", (0, -330), (860, 100), "Your e-mail address", ADDRESS_LIMIT, 3, 34),
         field("Message", (0, -520), (860, 240), "Your message", MESSAGE_LIMIT, 0, 32, "OnValueChanged"),

@@ -41,9 +41,15 @@ int drawnSide(float side) { return std::max(static_cast<int>(side), 1); }
 void DrawList::begin(const SDL_Rect& output, const SDL_Rect& area) {
   output_ = output;
   area_ = area;
+  masked_ = false;
   commands_.clear();
   vertices_.clear();
   points_.clear();
+}
+
+void DrawList::setMask(const SDL_Rect* mask) {
+  masked_ = mask != nullptr;
+  mask_ = mask ? *mask : SDL_Rect{};
 }
 
 DrawList::Command& DrawList::push(Command::Kind kind, SDL_Texture* texture, TextureKey key, SDL_Color tint,
@@ -153,6 +159,14 @@ void DrawList::lines(const SDL_FPoint* points, int count, SDL_Color colour) {
 }
 
 void DrawList::finish(Command& c) {
+  if (c.scene && masked_) {
+    c.masked = true;
+    c.mask = mask_;
+    // Outside its mask a command touches nothing.
+    SDL_Rect cut{};
+    if (SDL_IntersectRect(&c.bounds, &mask_, &cut) != SDL_TRUE) cut = SDL_Rect{c.bounds.x, c.bounds.y, 0, 0};
+    c.bounds = cut;
+  }
   std::uint64_t h = static_cast<std::uint64_t>(c.kind);
   mix(h, c.textureKey);
   mix(h, (std::uint64_t{c.r} << 24) | (std::uint64_t{c.g} << 16) | (std::uint64_t{c.b} << 8) | c.a);
@@ -170,6 +184,12 @@ void DrawList::finish(Command& c) {
   mix(h, std::bit_cast<std::uint64_t>(c.angle));
   mix(h, c.centre.x);
   mix(h, c.centre.y);
+  if (c.masked) {
+    mix(h, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.mask.x)) << 32) |
+               static_cast<std::uint32_t>(c.mask.y));
+    mix(h, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.mask.w)) << 32) |
+               static_cast<std::uint32_t>(c.mask.h));
+  }
   if (c.kind == Command::Kind::Geometry)
     mixBytes(h, vertices_.data() + c.first, c.count * sizeof(SDL_Vertex));
   if (c.kind == Command::Kind::Lines) mixBytes(h, points_.data() + c.first, c.count * sizeof(SDL_FPoint));
@@ -181,7 +201,8 @@ bool DrawList::same(const Command& a, const DrawList& other, const Command& b) c
       a.b != b.b || a.a != b.a || a.blend != b.blend || a.flip != b.flip || a.wholePixels != b.wholePixels ||
       a.count != b.count || !sameRect(a.rect, b.rect) || !sameRect(a.frect, b.frect) ||
       std::bit_cast<std::uint64_t>(a.angle) != std::bit_cast<std::uint64_t>(b.angle) ||
-      !sameBits(a.centre.x, b.centre.x) || !sameBits(a.centre.y, b.centre.y)) {
+      !sameBits(a.centre.x, b.centre.x) || !sameBits(a.centre.y, b.centre.y) || a.masked != b.masked ||
+      (a.masked && !sameRect(a.mask, b.mask))) {
     return false;
   }
   if (a.kind == Command::Kind::Geometry) {
@@ -208,15 +229,19 @@ void DrawList::play(SDL_Renderer* renderer, const SDL_Rect& clip) const {
       break;
     }
   }
-  const SDL_Rect* current = nullptr;
+  bool clipSet = false;
+  SDL_Rect current{};
   for (std::size_t i = first; i < commands_.size(); ++i) {
     const Command& c = commands_[i];
     if (c.scene && !sceneShows) continue;
-    if (!SDL_HasIntersection(&c.bounds, c.scene ? &sceneClip : &clip)) continue;
-    const SDL_Rect* wanted = c.scene ? &sceneClip : &clip;
-    if (wanted != current) {
-      SDL_RenderSetClipRect(renderer, wanted);
+    const SDL_Rect& outer = c.scene ? sceneClip : clip;
+    SDL_Rect wanted = outer;
+    if (c.masked && SDL_IntersectRect(&outer, &c.mask, &wanted) != SDL_TRUE) continue;
+    if (!SDL_HasIntersection(&c.bounds, &wanted)) continue;
+    if (!clipSet || !sameRect(wanted, current)) {
+      SDL_RenderSetClipRect(renderer, &wanted);
       current = wanted;
+      clipSet = true;
     }
     run(renderer, c);
   }

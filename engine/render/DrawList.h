@@ -38,12 +38,19 @@ class DrawList {
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     std::uint32_t first = 0;  // vertices of Geometry, points of Lines
     std::uint32_t count = 0;
-    SDL_Rect bounds{};  // every pixel the command may touch, before clipping
+    // A mask's cut, in output pixels, besides the design area's.
+    bool masked = false;
+    SDL_Rect mask{};
+    SDL_Rect bounds{};  // every pixel the command may touch, within its mask, before other clipping
     std::uint64_t hash = 0;
   };
 
   // Starts a frame drawn into `output` pixels, scene commands clipped to `area`.
   void begin(const SDL_Rect& output, const SDL_Rect& area);
+
+  // Cuts the scene commands added from now on to `mask` (output pixels) too; null: no mask.
+  void setMask(const SDL_Rect* mask);
+  const SDL_Rect* mask() const { return masked_ ? &mask_ : nullptr; }
 
   // An opaque fill.
   void fill(const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b);
@@ -84,6 +91,8 @@ class DrawList {
 
   SDL_Rect output_{};
   SDL_Rect area_{};
+  bool masked_ = false;
+  SDL_Rect mask_{};
   std::vector<Command> commands_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<SDL_FPoint> points_;

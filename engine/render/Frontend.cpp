@@ -31,7 +31,7 @@ Frontend::Frontend(std::unique_ptr<SdlWindow> window, const std::filesystem::pat
 // The renderer's textures go before the window that made them.
 Frontend::~Frontend() { renderer_.reset(); }
 
-bool Frontend::pollEvents(World& world) { return SdlEventPump::poll(world, *window_); }
+bool Frontend::pollEvents(World& world) { return events_.poll(world, *window_); }
 
 void Frontend::simulate(Input input, Vec2 windowPoint) {
   SDL_Event event{};
@@ -39,18 +39,41 @@ void Frontend::simulate(Input input, Vec2 windowPoint) {
   switch (input) {
     case Input::Click:
     case Input::TouchMouseCopy:
-      event.type = SDL_MOUSEBUTTONDOWN;
+    case Input::Release: {
+      const bool down = input != Input::Release;
+      event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
       event.button.windowID = window;
-      event.button.which = input == Input::Click ? 0 : SDL_TOUCH_MOUSEID;
+      event.button.which = input == Input::TouchMouseCopy ? SDL_TOUCH_MOUSEID : 0;
       event.button.button = SDL_BUTTON_LEFT;
-      event.button.state = SDL_PRESSED;
+      event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
       event.button.clicks = 1;
       event.button.x = static_cast<Sint32>(windowPoint.x);
       event.button.y = static_cast<Sint32>(windowPoint.y);
       break;
-    case Input::Touch: {
+    }
+    case Input::MouseMove:
+      event.type = SDL_MOUSEMOTION;
+      event.motion.windowID = window;
+      event.motion.state = SDL_BUTTON_LMASK;
+      event.motion.x = static_cast<Sint32>(windowPoint.x);
+      event.motion.y = static_cast<Sint32>(windowPoint.y);
+      break;
+    case Input::Wheel:
+      event.type = SDL_MOUSEWHEEL;
+      event.wheel.windowID = window;
+      event.wheel.y = 1;
+      event.wheel.preciseY = 1.0f;
+      event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+      event.wheel.mouseX = static_cast<Sint32>(windowPoint.x);
+      event.wheel.mouseY = static_cast<Sint32>(windowPoint.y);
+      break;
+    case Input::Touch:
+    case Input::TouchMove:
+    case Input::TouchUp: {
       const Vec2 size = window_->windowSize();
-      event.type = SDL_FINGERDOWN;
+      event.type = input == Input::Touch       ? SDL_FINGERDOWN
+                   : input == Input::TouchMove ? SDL_FINGERMOTION
+                                               : SDL_FINGERUP;
       event.tfinger.windowID = window;
       event.tfinger.x = size.x > 0.0f ? windowPoint.x / size.x : 0.0f;
       event.tfinger.y = size.y > 0.0f ? windowPoint.y / size.y : 0.0f;

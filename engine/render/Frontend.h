@@ -8,6 +8,7 @@
 
 #include "engine/render/PixelImage.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SdlEventPump.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/Viewport.h"
 #include "engine/services/AudioBackend.h"
@@ -39,7 +40,12 @@ class Frontend {
   // event the platform would send, and handled by the next pollEvents like the real thing.
   enum class Input {
     Click,           // left mouse button down at a window point
+    MouseMove,       // the mouse moved to a window point with the left button held
+    Release,         // left mouse button up at a window point
+    Wheel,           // the mouse wheel turned one step away from the player, the mouse at a point
     Touch,           // a finger down at a window point
+    TouchMove,       // that finger moved to a window point
+    TouchUp,         // that finger lifted at a window point
     TouchMouseCopy,  // the mouse event a platform makes of a touch
     Back,            // Escape
     Fullscreen,      // F11
@@ -71,6 +77,7 @@ class Frontend {
  private:
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<SceneRenderer> renderer_;
+  SdlEventPump events_;
   void (*finishFrame_)() = nullptr;   // glFinish, with a GL renderer under the offscreen driver
   std::uint64_t surfaceChanges_ = 0;  // the window's count when the last frame was drawn
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
@@ -157,9 +158,12 @@ void SceneRenderer::drawObject(GameObject& object, const Affine2& parent, float 
   float alpha = parentAlpha;
   float pulse = 1.0f;
   bool dimmed = false;
+  bool masks = false;
   for (const auto& component : object.components()) {
     if (!component->enabled() || component->destroying()) continue;
-    if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+    if (dynamic_cast<RectMask*>(component.get())) {
+      masks = true;
+    } else if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
       alpha *= group->alpha();
     } else if (auto* animator = dynamic_cast<Animator*>(component.get())) {
       pulse *= effects_.pulseScale(*animator, now_);
@@ -185,7 +189,37 @@ void SceneRenderer::drawObject(GameObject& object, const Affine2& parent, float 
   }
   // Children draw even under a transparent group: theirs cannot raise the alpha, but they still
   // keep their effect state moving.
+  if (!masks) {
+    for (const auto& child : object.children()) drawObject(*child, toPixels, alpha);
+    return;
+  }
+  DrawList& frame = scratch_->frame;
+  const SDL_Rect* outer = frame.mask();
+  const std::optional<SDL_Rect> kept = outer ? std::optional<SDL_Rect>(*outer) : std::nullopt;
+  SDL_Rect mask = maskPixels(object, toPixels);
+  // A mask inside another shows only what both let through.
+  if (kept && SDL_IntersectRect(&*kept, &mask, &mask) != SDL_TRUE) mask = SDL_Rect{mask.x, mask.y, 0, 0};
+  frame.setMask(&mask);
   for (const auto& child : object.children()) drawObject(*child, toPixels, alpha);
+  frame.setMask(kept ? &*kept : nullptr);
+}
+
+SDL_Rect SceneRenderer::maskPixels(const GameObject& object, const Affine2& toPixels) {
+  // The upright box around the rectangle's corners, to whole pixels: the pixels whose centres
+  // lie inside it.
+  const Vec2 half = object.size() * 0.5f;
+  const Vec2 corners[4] = {toPixels.apply({-half.x, -half.y}), toPixels.apply({half.x, -half.y}),
+                           toPixels.apply({-half.x, half.y}), toPixels.apply({half.x, half.y})};
+  float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+  for (const Vec2& p : corners) {
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
+  const int right = static_cast<int>(std::lround(x1)), bottom = static_cast<int>(std::lround(y1));
+  return SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 void SceneRenderer::drawImage(Image& image, const Affine2& toPixels, float alpha, bool dimmed) {

@@ -14,6 +14,7 @@
 #include "engine/render/Viewport.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -28,7 +29,8 @@ class World;
 // scaled and turned by its transform, at its colour's alpha times its CanvasGroups'. A sprite that
 // cannot be read draws as a labelled placeholder; a run-time picture file that cannot be shown
 // draws nothing. Animators and particle effects get their
-// EffectTracker form. Nothing outside the design area is drawn on.
+// EffectTracker form. A RectMask cuts its object's children to its rectangle. Nothing outside the
+// design area is drawn on.
 class SceneRenderer {
  public:
   struct Stats {
@@ -76,6 +78,8 @@ class SceneRenderer {
   struct Scratch;
 
   void drawObject(GameObject& object, const Affine2& parent, float parentAlpha);
+  // The output pixels a RectMask on the object lets its children draw on.
+  static SDL_Rect maskPixels(const GameObject& object, const Affine2& toPixels);
   void drawImage(Image& image, const Affine2& toPixels, float alpha, bool dimmed);
   void drawText(Text& text, const Affine2& toPixels, float alpha, bool dimmed);
   // The text's rim, drawn under its glyphs (`rect`, in the text's units).

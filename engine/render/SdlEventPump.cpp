@@ -10,10 +10,34 @@
 namespace engine {
 namespace {
 
-void tapAtWindowPoint(World& world, const SdlWindow& window, Vec2 point) {
+enum class Phase { Down, Move, Up };
+
+// A press on a bar is none; a press already made follows the pointer onto the bars. False when no
+// pointer event was queued.
+bool pointerAt(World& world, const SdlWindow& window, Phase phase, Vec2 point) {
   InputSystem* input = world.system<InputSystem>();
   Vec2 design;
-  if (input && window.viewport().windowToDesign(point, window.windowSize(), design)) input->tapAt(design);
+  if (!input || !window.viewport().windowToDesign(point, window.windowSize(), design,
+                                                  /*onBars=*/phase != Phase::Down)) {
+    return false;
+  }
+  switch (phase) {
+    case Phase::Down:
+      input->pointerDown(design);
+      break;
+    case Phase::Move:
+      input->pointerMove(design);
+      break;
+    case Phase::Up:
+      input->pointerUp(design);
+      break;
+  }
+  return true;
+}
+
+Vec2 fingerPoint(const SdlWindow& window, const SDL_TouchFingerEvent& finger) {
+  const Vec2 size = window.windowSize();
+  return {finger.x * size.x, finger.y * size.y};
 }
 
 }  // namespace
@@ -45,18 +69,54 @@ bool SdlEventPump::poll(World& world, SdlWindow& window) {
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) emit(AppEvent::Quit);
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window.noteSurfaceChange();
         break;
+      // Touches arrive as finger events; the mouse copies of them are skipped.
       case SDL_MOUSEBUTTONDOWN:
-        // Touches arrive as finger events; the mouse copies of them are skipped.
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-          tapAtWindowPoint(world, window,
-                           {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+          mouseDown_ = pointerAt(world, window, Phase::Down,
+                                 {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
         }
         break;
-      case SDL_FINGERDOWN: {
-        const Vec2 size = window.windowSize();
-        tapAtWindowPoint(world, window, {event.tfinger.x * size.x, event.tfinger.y * size.y});
+      case SDL_MOUSEMOTION:
+        if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
+          pointerAt(world, window, Phase::Move,
+                    {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        }
         break;
-      }
+      case SDL_MOUSEBUTTONUP:
+        if (mouseDown_ && event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+          mouseDown_ = false;
+          pointerAt(world, window, Phase::Up,
+                    {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+        }
+        break;
+      case SDL_MOUSEWHEEL:
+        if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+          const float turned = event.wheel.preciseY;
+          const float steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -turned : turned;
+          InputSystem* input = world.system<InputSystem>();
+          Vec2 design;
+          if (input && steps != 0.0f &&
+              window.viewport().windowToDesign(
+                  {static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)},
+                  window.windowSize(), design)) {
+            input->wheelAt(design, steps);
+          }
+        }
+        break;
+      case SDL_FINGERDOWN:
+        if (!finger_ && pointerAt(world, window, Phase::Down, fingerPoint(window, event.tfinger)))
+          finger_ = event.tfinger.fingerId;
+        break;
+      case SDL_FINGERMOTION:
+        if (finger_ == event.tfinger.fingerId)
+          pointerAt(world, window, Phase::Move, fingerPoint(window, event.tfinger));
+        break;
+      case SDL_FINGERUP:
+        if (finger_ == event.tfinger.fingerId) {
+          finger_.reset();
+          pointerAt(world, window, Phase::Up, fingerPoint(window, event.tfinger));
+        }
+        break;
       case SDL_TEXTINPUT:
         if (InputSystem* input = world.system<InputSystem>()) input->typeText(event.text.text);
         break;

@@ -26,11 +26,11 @@ bool Viewport::onDesignArea(Vec2 pixel) const {
   return pixel.x >= left_ && pixel.x < left_ + width() && pixel.y >= top_ && pixel.y < top_ + height();
 }
 
-bool Viewport::windowToDesign(Vec2 windowPoint, Vec2 windowSize, Vec2& design) const {
+bool Viewport::windowToDesign(Vec2 windowPoint, Vec2 windowSize, Vec2& design, bool onBars) const {
   if (!(windowSize.x > 0.0f) || !(windowSize.y > 0.0f)) return false;
   const Vec2 pixel{windowPoint.x * static_cast<float>(pixelWidth_) / windowSize.x,
                    windowPoint.y * static_cast<float>(pixelHeight_) / windowSize.y};
-  if (!onDesignArea(pixel)) return false;
+  if (!onBars && !onDesignArea(pixel)) return false;
   design = toDesign(pixel);
   return true;
 }

@@ -32,8 +32,8 @@ class Viewport {
   bool onDesignArea(Vec2 pixel) const;
 
   // A point the window reports in its own coordinates (which high-DPI systems scale) as a design
-  // point; false when it falls on a bar or the window size is unknown.
-  bool windowToDesign(Vec2 windowPoint, Vec2 windowSize, Vec2& design) const;
+  // point; false when the window size is unknown, or when it falls on a bar unless `onBars`.
+  bool windowToDesign(Vec2 windowPoint, Vec2 windowSize, Vec2& design, bool onBars = false) const;
 
  private:
   int pixelWidth_;

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
@@ -208,7 +209,27 @@ class Checker {
         }
       }
     }
+    if (object.isRoot() || !masksChildren(object)) {
+      for (const auto& child : object.children()) collect(*child, alpha);
+      return;
+    }
+    // The children show only inside the mask (and any mask around it).
+    const std::optional<Box> outer = mask_;
+    Box inside = worldBounds(object, rectOf(object.size()));
+    if (outer) inside = inside.intersect(*outer);
+    mask_ = inside;
     for (const auto& child : object.children()) collect(*child, alpha);
+    mask_ = outer;
+  }
+
+  // Adds a graphic as far as its mask lets it show; one the mask hides wholly is not drawn.
+  void keep(Drawn&& d) {
+    if (mask_) {
+      d.world = d.world.intersect(*mask_);
+      d.visible = d.visible.intersect(*mask_);
+      if (!(d.world.area() > 0.0f)) return;
+    }
+    drawn_.push_back(std::move(d));
   }
 
   Drawn base(GameObject& object, Drawn::Kind kind, bool control) {
@@ -263,7 +284,7 @@ class Checker {
     }
     d.visible = worldBounds(object, shown);
     d.effect = namedEffect(object);
-    drawn_.push_back(std::move(d));
+    keep(std::move(d));
   }
 
   void addWords(GameObject& object, const Text& text, float alpha, bool dimmed, bool control) {
@@ -283,7 +304,7 @@ class Checker {
     d.local = blockIn(text, object.size(), block->width, block->height);
     d.world = worldBounds(object, d.local);
     d.visible = d.world;
-    drawn_.push_back(std::move(d));
+    keep(std::move(d));
   }
 
   void addSparkles(GameObject& object, bool control) {
@@ -292,7 +313,7 @@ class Checker {
     d.world = worldBounds(object, d.local);
     d.visible = d.world;
     d.effect = true;
-    drawn_.push_back(std::move(d));
+    keep(std::move(d));
   }
 
   struct Measured {
@@ -489,6 +510,7 @@ class Checker {
   const LayoutOptions& options_;
   SpriteCatalog* catalog_ = nullptr;
   std::vector<Drawn> drawn_;
+  std::optional<Box> mask_;  // where the graphics being collected can show
   std::vector<LayoutIssue> issues_;
   std::set<std::pair<std::string, int>> reported_;
 };

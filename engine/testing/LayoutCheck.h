@@ -46,7 +46,8 @@ struct LayoutOptions {
   float tolerance = 1.0f;
 };
 
-// Walks the world's visible objects in draw order, as the renderer does, and reports per object:
+// Walks the world's visible objects in draw order, as the renderer does (what a RectMask cuts off
+// is not seen), and reports per object:
 // texts that do not fit their box at their font size, texts of too little contrast against the
 // pictures under them, objects cut by the screen's edge, effects drawn over texts or buttons, and
 // objects of `keepUncovered` hidden under later ones. Issues come in draw order.

@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 namespace {
@@ -34,6 +36,7 @@ bool blocksNoTaps(const GameObject& object) {
 GameObject* topmostHit(GameObject& object, Vec2 point) {
   if (!object.activeSelf() || object.destroying()) return nullptr;
   if (!object.isRoot() && blocksNoTaps(object)) return nullptr;
+  if (!object.isRoot() && masksChildren(object) && !object.containsWorldPoint(point)) return nullptr;
   const auto& children = object.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     if (GameObject* hit = topmostHit(**it, point)) return hit;
@@ -53,6 +56,28 @@ void InputSystem::tapAt(Vec2 designPoint) {
 }
 
 void InputSystem::pressBack() { queue_.emplace_back(Back{}); }
+
+void InputSystem::queuePointer(Pointer::Phase phase, Vec2 point) {
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
+    logError("pointer dropped: its position is not a finite point");
+    return;
+  }
+  queue_.emplace_back(Pointer{phase, point});
+}
+
+void InputSystem::pointerDown(Vec2 designPoint) { queuePointer(Pointer::Phase::Down, designPoint); }
+
+void InputSystem::pointerMove(Vec2 designPoint) { queuePointer(Pointer::Phase::Move, designPoint); }
+
+void InputSystem::pointerUp(Vec2 designPoint) { queuePointer(Pointer::Phase::Up, designPoint); }
+
+void InputSystem::wheelAt(Vec2 designPoint, float steps) {
+  if (!std::isfinite(designPoint.x) || !std::isfinite(designPoint.y) || !std::isfinite(steps)) {
+    logError("wheel dropped: its position or turn is not finite");
+    return;
+  }
+  queue_.emplace_back(Wheel{designPoint, steps});
+}
 
 void InputSystem::typeText(std::string utf8) { queue_.emplace_back(Typed{std::move(utf8)}); }
 
@@ -91,6 +116,10 @@ void InputSystem::beforeUpdate(World& world) {
   for (const Input& item : input) {
     if (const Tap* tap = std::get_if<Tap>(&item)) {
       dispatchTap(world, tap->point);
+    } else if (const Pointer* pointer = std::get_if<Pointer>(&item)) {
+      dispatchPointer(world, *pointer);
+    } else if (const Wheel* wheel = std::get_if<Wheel>(&item)) {
+      dispatchWheel(world, *wheel);
     } else if (const Typed* typed = std::get_if<Typed>(&item)) {
       if (InputField* field = focusedField()) field->insert(typed->text);
     } else if (const EditKey* key = std::get_if<EditKey>(&item)) {
@@ -108,6 +137,65 @@ void InputSystem::beforeUpdate(World& world) {
   }
   input.clear();
   dispatching_ = std::move(input);
+}
+
+ScrollRect* InputSystem::scrollViewOf(GameObject* object) {
+  for (; object && !object->isRoot(); object = object->parent()) {
+    for (const auto& c : object->components()) {
+      auto* view = dynamic_cast<ScrollRect*>(c.get());
+      if (view && view->isActiveAndEnabled() && !view->destroying() && view->content()) return view;
+    }
+  }
+  return nullptr;
+}
+
+void InputSystem::dispatchPointer(World& world, const Pointer& pointer) {
+  switch (pointer.phase) {
+    case Pointer::Phase::Down: {
+      // A press before the last one's release (a lost release) drops the last one.
+      press_ = Press{};
+      ScrollRect* view = capture_.get() ? nullptr : scrollViewOf(hitTest(world, pointer.point));
+      if (!view) {
+        dispatchTap(world, pointer.point);
+        return;
+      }
+      press_.active = true;
+      press_.start = press_.last = pointer.point;
+      press_.view = Ref<ScrollRect>(view);
+      return;
+    }
+    case Pointer::Phase::Move: {
+      if (!press_.active) return;
+      if (!press_.dragging) {
+        const Vec2 moved = pointer.point - press_.start;
+        if (std::sqrt(moved.x * moved.x + moved.y * moved.y) <= kDragDistance) return;
+        press_.dragging = true;
+      }
+      // The view follows the pointer from where it was pressed, so nothing of the way is lost.
+      ScrollRect* view = press_.view.get();
+      if (view && view->isActiveAndEnabled()) {
+        const GameObject& frame = view->gameObject();
+        view->scrollBy(frame.worldToLocal(pointer.point) - frame.worldToLocal(press_.last));
+      }
+      press_.last = pointer.point;
+      return;
+    }
+    case Pointer::Phase::Up: {
+      const Press press = press_;
+      press_ = Press{};
+      // The tap goes where the press was, as a tap on press would have.
+      if (press.active && !press.dragging) dispatchTap(world, press.start);
+      return;
+    }
+  }
+}
+
+void InputSystem::dispatchWheel(World& world, const Wheel& wheel) {
+  ScrollRect* view = scrollViewOf(hitTest(world, wheel.point));
+  if (!view) return;
+  const float distance = wheel.steps * view->scrollSensitivity();
+  // Turned away from the player, the content moves down to show what is above it.
+  view->scrollBy(view->vertical() ? Vec2{0.0f, -distance} : Vec2{distance, 0.0f});
 }
 
 void InputSystem::dispatchTap(World& world, Vec2 point) {

@@ -23,7 +23,13 @@ namespace engine {
 // (overrides onTap), and to each such component of that object, in order.
 //
 // A double tap is two taps: each is hit-tested and delivered on its own.
+//
+// The pointer (the mouse's left button, a finger) comes as press, move and release. A press taps
+// at once, as tapAt does, unless it lands in a scroll view: there the tap waits for the release, and
+// a pointer that first moves further than kDragDistance drags the view instead, and taps nothing.
+// Taps outside a RectMask do not reach its children.
 class InputField;
+class ScrollRect;
 
 // Typed text goes to the text field that has the focus (the last one tapped); focusing another,
 // Enter, or a tap that another object handles ends its editing.
@@ -38,6 +44,17 @@ class InputSystem final : public WorldSystem {
   void tapAt(Vec2 designPoint);
   // Queues a press of the back key.
   void pressBack();
+  // Queue the pointer's press, a move while pressed and its release, in design units; a point that
+  // is not finite is logged and dropped.
+  static constexpr float kDragDistance = 24.0f;
+  void pointerDown(Vec2 designPoint);
+  void pointerMove(Vec2 designPoint);
+  void pointerUp(Vec2 designPoint);
+  // Queues turns of the mouse wheel over a point: positive steps turn it away from the player, and
+  // the scroll view under the point shows what lies above (or, scrolling only sideways, to the left).
+  void wheelAt(Vec2 designPoint, float steps);
+  // Whether the pointer is dragging a scroll view now.
+  bool dragging() const { return press_.active && press_.dragging; }
   // Queues typed text (UTF-8) for the focused field, and the keys that edit it.
   enum class EditKey { Backspace, Enter };
   void typeText(std::string utf8);
@@ -84,8 +101,29 @@ class InputSystem final : public WorldSystem {
   struct Typed {
     std::string text;
   };
-  using Input = std::variant<Tap, Back, Typed, EditKey>;
+  struct Pointer {
+    enum class Phase { Down, Move, Up } phase;
+    Vec2 point;
+  };
+  struct Wheel {
+    Vec2 point;
+    float steps;
+  };
+  using Input = std::variant<Tap, Back, Typed, EditKey, Pointer, Wheel>;
+  // A press that waits in a scroll view for its release or a drag.
+  struct Press {
+    bool active = false;
+    bool dragging = false;
+    Vec2 start;
+    Vec2 last;
+    Ref<ScrollRect> view;
+  };
 
+  void queuePointer(Pointer::Phase phase, Vec2 point);
+  void dispatchPointer(World& world, const Pointer& pointer);
+  void dispatchWheel(World& world, const Wheel& wheel);
+  // The scroll view the object is in (itself or a parent), that is on; or null.
+  static ScrollRect* scrollViewOf(GameObject* object);
   void dispatchTap(World& world, Vec2 point);
   // Bubbles from `object`; records the handling object in lastHandler_ and returns whether one
   // handled the tap.
@@ -101,6 +139,7 @@ class InputSystem final : public WorldSystem {
   Ref<InputField> focused_;
   Ref<GameObject> lastTarget_;
   Ref<GameObject> lastHandler_;
+  Press press_;
 };
 
 }  // namespace engine

@@ -140,6 +140,7 @@ void ScrollRect::visitFields(FieldVisitor& v) {
   v("vertical", vertical_);
   v("horizontalScrollbar", horizontalScrollbar_);
   v("verticalScrollbar", verticalScrollbar_);
+  v("scrollSensitivity", scrollSensitivity_);
 }
 
 }  // namespace engine

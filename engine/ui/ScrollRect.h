@@ -13,8 +13,9 @@ namespace engine {
 // scroll (it reads 0). Linked scrollbars follow the content every frame and move it when they change.
 // Geometry is taken in the scroll view's local space, assuming the content is not rotated relative
 // to it.
+// A pointer dragged in the view and the mouse wheel over it move the content (see InputSystem).
 // Fields: content (link to an object), horizontal, vertical, horizontalScrollbar,
-// verticalScrollbar (links to Scrollbars).
+// verticalScrollbar (links to Scrollbars), scrollSensitivity.
 class ScrollRect : public Component {
  public:
   Ref<GameObject> content() const { return content_; }
@@ -24,6 +25,10 @@ class ScrollRect : public Component {
   void setHorizontal(bool on) { horizontal_ = on; }
   bool vertical() const { return vertical_; }
   void setVertical(bool on) { vertical_ = on; }
+
+  // Design units the content moves for one step of the mouse wheel.
+  float scrollSensitivity() const { return scrollSensitivity_; }
+  void setScrollSensitivity(float units) { scrollSensitivity_ = units; }
 
   Ref<Scrollbar> horizontalScrollbar() const { return horizontalScrollbar_; }
   void setHorizontalScrollbar(Ref<Scrollbar> bar);
@@ -62,6 +67,7 @@ class ScrollRect : public Component {
   Ref<GameObject> content_;
   bool horizontal_ = true;
   bool vertical_ = true;
+  float scrollSensitivity_ = 120.0f;
   Ref<Scrollbar> horizontalScrollbar_;
   Ref<Scrollbar> verticalScrollbar_;
   FloatEvent::ListenerId horizontalListener_ = 0;

@@ -1,5 +1,5 @@
 // The support screen as the player meets it: empty, filled in, and with a chat that runs past the
-// top of its panel.
+// top of its box, at its newest and scrolled to its oldest.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "LayoutFixture.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/InputSystem.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "meta/EmailManager.h"
@@ -51,6 +52,13 @@ TEST(SupportMailLayout, EveryStateOfTheSupportScreenLaysOutCleanly) {
   ASSERT_TRUE(t.loadScene("Support"));
   t.advance(0.2);
   screen.expectClean(t.world(), "support chat");
+
+  const engine::Vec2 chat = t.find("/Support/Panel/Chat")->position();
+  t.input().pointerDown(chat);
+  t.input().pointerMove(chat + engine::Vec2{0, -3000});
+  t.input().pointerUp(chat + engine::Vec2{0, -3000});
+  t.advance(0.2);
+  screen.expectClean(t.world(), "support chat at its oldest");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/testing/TempDir.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
 
@@ -23,7 +24,8 @@ std::string svg(int width, int height, const std::string& body) {
 }
 
 // A small kitchen of its own: an opaque backdrop picture, counters, a turned sign, a dish, tiles
-// drawn scaled, a cooking ring, a label, a customer, and a dialog with its dimmer, hidden at first.
+// drawn scaled, a cooking ring, a label, a customer, a list cut by its mask, and a dialog with its
+// dimmer, hidden at first.
 class KeptPixelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,6 +73,22 @@ class KeptPixelsTest : public ::testing::Test {
     text.setText("Orders 3");
     text.setFontSize(60);
     customer = &sprite("Customer", "k/customer", {-500, -160}, {200, 300});
+    GameObject& list = world.createObject("List");
+    list.setLocalPosition({250, 450});
+    list.setSize({420, 330});
+    list.addComponent<RectMask>();
+    rows = &world.createObject("Rows", &list);
+    for (int i = 0; i < 6; ++i) {
+      box("Row", {0, 200.0f - 110.0f * static_cast<float>(i)}, {400, 100},
+          Color{0.9f, 0.85f - 0.1f * static_cast<float>(i), 0.7f, 1.0f}, rows);
+    }
+    GameObject& tile = sprite("Tile", "k/tiles", {-120, 90}, {90, 90});
+    tile.setParent(rows, /*keepWorldPosition=*/false);
+    tile.setLocalRotation(15.0f);
+    GameObject& line = world.createObject("Line", rows);
+    line.setLocalPosition({40, -20});
+    line.setSize({300, 80});
+    line.addComponent<Text>().setText("Thanks for writing");
     dialog = &box("Dimmer", {0, 0}, {1080, 1920}, Color{0, 0, 0, 0.5f});
     box("Panel", {0, 100}, {700, 500}, Color{0.95f, 0.9f, 0.8f, 1.0f}, dialog);
     dialog->setActive(false);
@@ -113,6 +131,7 @@ class KeptPixelsTest : public ::testing::Test {
   GameObject* customer = nullptr;
   GameObject* dish = nullptr;
   GameObject* dialog = nullptr;
+  GameObject* rows = nullptr;
 };
 
 TEST_F(KeptPixelsTest, FramesDrawnInPartAreTheFramesDrawnWhole) {
@@ -135,6 +154,10 @@ TEST_F(KeptPixelsTest, FramesDrawnInPartAreTheFramesDrawnWhole) {
       {"the label counting",
        [&](int frame) {
          world.find("/Label")->getComponent<Text>()->setText("Orders " + std::to_string(frame / 2));
+       }},
+      {"a list scrolling in its mask",
+       [&](int frame) {
+         rows->setLocalPosition({0.0f, 43.0f * static_cast<float>(frame % 8) - 120.0f});
        }},
       {"a dialog opening over everything and closing",
        [&](int frame) { dialog->setActive(frame >= 3 && frame < 8); }},

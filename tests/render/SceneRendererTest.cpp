@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ParticleEffect.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
 
@@ -94,6 +95,48 @@ TEST_P(SceneRendererTest, ObjectsDrawInTheirRectanglesInHierarchyOrderWithKeptOb
   EXPECT_TRUE(sameColour(at(picture, {-200 + 120, 300}), kBackdrop));  // just outside the rectangle
   EXPECT_TRUE(sameColour(at(picture, {250, -300}), kGreenPixel));
   EXPECT_EQ(frontend->sceneRenderer().lastFrame().images, 4);
+}
+
+TEST_P(SceneRendererTest, AMaskCutsItsChildrenToItsRectangleToThePixel) {
+  // The mask covers design x -200..200, y 100..500: window pixels 170..369 across, 230..429 down.
+  GameObject& mask = world.createObject("Mask");
+  mask.setLocalPosition({0, 300});
+  mask.setSize({400, 400});
+  mask.addComponent<RectMask>();
+  // Wider than the mask and reaching above it: rows 205..304 unmasked.
+  GameObject& row = box("Row", {0, 150}, {1000, 200}, kRed, &mask);
+  // Turned about the mask's bottom edge, half of it below.
+  box("Turned", {0, -200}, {300, 300}, kBlue, &mask).setLocalRotation(30);
+  // A mask in the mask lets through what both do: x 100..500 and 100..200, y 250..350, so
+  // pixels 320..369 across, 305..354 down.
+  GameObject& inner = world.createObject("Inner", &mask);
+  inner.setLocalPosition({300, 0});
+  inner.setSize({400, 100});
+  inner.addComponent<RectMask>();
+  box("Strip", {0, 0}, {1000, 1000}, kGreen, &inner);
+  box("Beside", {400, 300}, {100, 100}, kGreen);  // under no mask
+
+  const PixelImage picture = draw();
+  struct Probe {
+    int x, y;
+    Rgba colour;
+  };
+  const Probe probes[] = {
+      {170, 250, kRedPixel},   {169, 250, kBackdrop},   {369, 250, kRedPixel},   {370, 250, kBackdrop},
+      {270, 230, kRedPixel},   {270, 229, kBackdrop},   {270, 429, kBluePixel},  {270, 430, kBackdrop},
+      {270, 445, kBackdrop},   {320, 330, kGreenPixel}, {319, 330, kBackdrop},   {369, 330, kGreenPixel},
+      {375, 330, kBackdrop},   {345, 305, kGreenPixel}, {345, 354, kGreenPixel}, {345, 355, kBackdrop},
+      {470, 330, kGreenPixel},
+  };
+  for (const Probe& p : probes) {
+    EXPECT_TRUE(sameColour(picture.at(p.x, p.y), p.colour, 0)) << "at pixel " << p.x << ", " << p.y;
+  }
+
+  // Scrolled out of the mask, the row draws nothing; with the mask off, nothing is cut.
+  row.setLocalPosition({0, 1000});
+  EXPECT_TRUE(sameColour(draw().at(270, 250), kBackdrop, 0));
+  mask.getComponent<RectMask>()->setEnabled(false);
+  EXPECT_TRUE(sameColour(draw().at(270, 445), kBluePixel, 0));
 }
 
 TEST_P(SceneRendererTest, TransformsComposeDownTheHierarchy) {

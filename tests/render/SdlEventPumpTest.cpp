@@ -6,7 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/render/SdlEventPump.h"
 #include "engine/services/AppLifecycle.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputSystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/TapArea.h"
 
 namespace engine {
@@ -73,6 +75,52 @@ TEST_F(SdlEventPumpTest, ClicksAndTouchesBecomeTapsAtTheirDesignPoint) {
   frontend->simulate(Frontend::Input::Click, {400, 330});
   pump();
   EXPECT_EQ(counter->taps, 2);
+}
+
+TEST_F(SdlEventPumpTest, MouseAndFingerDragAScrollViewAndTheWheelTurnsIt) {
+  // A view 400 high at design (0, -300), its 1200 of content at the top; a row in the middle of
+  // the view. Design (x, y) is window (540 + x / 2, 480 - y / 2).
+  GameObject& view = world.createObject("List");
+  view.setLocalPosition({0, -300});
+  view.setSize({600, 400});
+  view.addComponent<Image>();
+  GameObject& content = world.createObject("Content", &view);
+  content.setLocalPosition({0, -400});
+  content.setSize({600, 1200});
+  auto& scroll = view.addComponent<ScrollRect>();
+  scroll.setContent(content);
+  GameObject& row = world.createObject("Row", &content);
+  row.setLocalPosition({0, 400});
+  row.setSize({500, 100});
+  row.addComponent<TapArea>();
+  auto& rowTaps = row.addComponent<TapCounter>();
+
+  // Pressed on the row and dragged 300 units up, then released on the bar beside the view.
+  frontend->simulate(Frontend::Input::Click, {540, 630});
+  frontend->simulate(Frontend::Input::MouseMove, {540, 560});
+  frontend->simulate(Frontend::Input::MouseMove, {540, 480});
+  frontend->simulate(Frontend::Input::Release, {100, 480});
+  pump();
+  EXPECT_FLOAT_EQ(content.localPosition().y, -100);
+  EXPECT_EQ(rowTaps.taps, 0);
+
+  frontend->simulate(Frontend::Input::Wheel, {540, 630});
+  pump();
+  EXPECT_FLOAT_EQ(content.localPosition().y, -100 - scroll.scrollSensitivity());
+
+  // The row is now at design y -300 + 180 = -120, window 540. A finger that lifts where it went
+  // down taps it; one that drags moves the content back.
+  frontend->simulate(Frontend::Input::Touch, {540, 540});
+  frontend->simulate(Frontend::Input::TouchUp, {540, 540});
+  pump();
+  EXPECT_EQ(rowTaps.taps, 1);
+  frontend->simulate(Frontend::Input::Touch, {540, 540});
+  frontend->simulate(Frontend::Input::TouchMove, {540, 640});
+  frontend->simulate(Frontend::Input::TouchUp, {540, 640});
+  pump();
+  EXPECT_FLOAT_EQ(content.localPosition().y, -400);
+  EXPECT_EQ(rowTaps.taps, 1);
+  EXPECT_EQ(counter->taps, 0);
 }
 
 TEST_F(SdlEventPumpTest, EscapeIsTheBackKeyAndFocusIsPauseAndResume) {

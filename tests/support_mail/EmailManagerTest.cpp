@@ -13,6 +13,8 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/InputSystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -105,8 +107,8 @@ class SupportScreen {
 
   engine::PreferenceStore& prefs() { return t.prefs(); }
 
-  // The bubbles under the chat panel (the template aside): text, whether the player's mark shows,
-  // whether the bubble is in sight.
+  // The bubbles under the chat panel: text, whether the player's mark shows, whether all of the
+  // bubble is in sight in the chat's box.
   struct Bubble {
     std::string text;
     bool fromPlayer;
@@ -114,14 +116,27 @@ class SupportScreen {
   };
   std::vector<Bubble> bubbles() {
     std::vector<Bubble> out;
-    engine::GameObject* chat = t.find("/Support/Panel/Chat");
-    for (std::size_t i = 0; i < chat->childCount(); ++i) {
-      engine::GameObject* b = chat->child(i);
-      if (b == manager->one_chat_sample.get()) continue;
-      out.push_back({b->find("Text")->getComponent<engine::Text>()->text(), b->find("Player")->activeSelf(),
-                     b->activeSelf()});
+    engine::GameObject* box = t.find("/Support/Panel/Chat");
+    engine::GameObject* panel = manager->chat_inner_panel.get();
+    for (std::size_t i = 0; i < panel->childCount(); ++i) {
+      engine::GameObject* b = panel->child(i);
+      const engine::Vec2 half = b->size() * 0.5f;
+      const bool shown = b->activeInHierarchy() && box->containsWorldPoint(b->localToWorld(half * -1.0f)) &&
+                         box->containsWorldPoint(b->localToWorld(half));
+      out.push_back(
+          {b->find("Text")->getComponent<engine::Text>()->text(), b->find("Player")->activeSelf(), shown});
     }
     return out;
+  }
+
+  // Drags the chat by `rise` design units (positive: the bubbles move up) with the pointer.
+  void dragChat(float rise) {
+    const engine::Vec2 from = t.find("/Support/Panel/Chat")->position();
+    t.input().pointerDown(from);
+    t.input().pointerMove(from + engine::Vec2{0, rise / 2});
+    t.input().pointerMove(from + engine::Vec2{0, rise});
+    t.input().pointerUp(from + engine::Vec2{0, rise});
+    t.advanceFrames(1);
   }
 
   TestWorld t;
@@ -167,10 +182,48 @@ TEST(EmailManager, EachSendStoresMessageAndReplyAndTheChatComesBackInOrder) {
     EXPECT_EQ(bubbles[2 * i + 1].text, prefs.getString("company_messages_" + std::to_string(i + 1)));
     EXPECT_FALSE(bubbles[2 * i + 1].fromPlayer);
   }
-  // The newest four fit the chat; the oldest wait above it, hidden.
+  // The newest four fit the chat; the oldest wait above it.
   EXPECT_FALSE(bubbles[0].shown);
   EXPECT_FALSE(bubbles[1].shown);
   EXPECT_TRUE(bubbles[2].shown && bubbles[5].shown);
+}
+
+TEST(EmailManager, TheChatScrollsToTheOldestAndBackAndShowsEachNewMessage) {
+  auto mailer = std::make_shared<GatedMailer>();
+  SupportScreen screen(mailer);
+  auto& prefs = screen.prefs();
+  prefs.setInt("chat_number", 6);
+  for (int n = 1; n <= 6; ++n) {
+    prefs.setString("user_messages_" + std::to_string(n), "Message " + std::to_string(n));
+    prefs.setString("company_messages_" + std::to_string(n), "Reply " + std::to_string(n));
+  }
+  screen.open();
+  auto shownTexts = [&] {
+    std::vector<std::string> out;
+    for (const auto& b : screen.bubbles())
+      if (b.shown) out.push_back(b.text);
+    return out;
+  };
+  const std::vector<std::string> newest{"Message 5", "Reply 5", "Message 6", "Reply 6"};
+  EXPECT_EQ(shownTexts(), newest) << "the chat opens on the newest messages";
+
+  // Dragged down, far: the oldest show at the top, and no further.
+  screen.dragChat(-5000);
+  EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Message 1", "Reply 1", "Message 2", "Reply 2"}));
+  EXPECT_FLOAT_EQ(screen.manager->chat_scroll->normalizedPosition().y, 1.0f);
+  // Back up, far: the newest again, the last bubble above the box's bottom edge.
+  screen.dragChat(5000);
+  EXPECT_EQ(shownTexts(), newest);
+
+  // Read from the top, the player sends: the chat shows the new message and its reply.
+  screen.dragChat(-5000);
+  screen.fill(1, "player@example.com", "Message 7");
+  screen.send();
+  const auto all = screen.bubbles();
+  ASSERT_EQ(all.size(), 14u);
+  EXPECT_TRUE(all[12].shown && all[13].shown);
+  EXPECT_EQ(all[12].text, "Message 7");
+  EXPECT_FALSE(all[0].shown);
 }
 
 TEST(EmailManager, NothingIsSentWithoutMessageAddressSubjectOrAValidAddress) {

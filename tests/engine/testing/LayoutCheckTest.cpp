@@ -249,6 +249,25 @@ TEST_F(LayoutCheck, HiddenAndTransparentObjectsAreNotLookedAt) {
   EXPECT_TRUE(issues.empty()) << describe(issues);
 }
 
+TEST_F(LayoutCheck, WhatAMaskCutsOffIsNotSeen) {
+  const nlohmann::json mask = {{"type", "RectMask"}};
+  const auto white = std::vector<float>{1, 1, 1, 1};
+  const auto issues = check({
+      // A list running past the top of the screen, cut to its box on it: the rows beyond are not
+      // shown, and the half-shown row's white label is read against its dark row only.
+      object("List", {0, 600}, {600, 400}, {image("panel"), mask},
+             {object("Rows", {0, 500}, {600, 1400}, nlohmann::json::array(),
+                     {object("Gone", {0, 0}, {500, 300}, {image("dark")}),
+                      object("Half", {0, -250}, {500, 300}, {image("dark")},
+                             {object("Label", {0, -100}, {200, 60}, {text("Row", 40, white)})}),
+                      object("Low", {0, -600}, {500, 100}, {text("Low", 40, white)})})}),
+  });
+  // The low label shows in the mask, white on the light panel: still reported.
+  ASSERT_EQ(issues.size(), 1u) << describe(issues);
+  EXPECT_EQ(issues[0].kind, Kind::LowContrast);
+  EXPECT_EQ(issues[0].path, "/List/Rows/Low");
+}
+
 TEST(LayoutContrast, RatiosFollowTheWcagFormula) {
   EXPECT_NEAR(contrastRatio(Color::white(), Color::black()), 21.0, 1e-6);
   EXPECT_NEAR(contrastRatio(Color::white(), Color::white()), 1.0, 1e-6);
