@@ -29,7 +29,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 all=(level_table tutorial_steps scene scene_template build_list colour_file text_resources script prefs_file
-     cross_promotion remote_config ad_network notifications support_mail window_settings picture_file)
+     cross_promotion remote_config ad_network notifications support_mail window_settings picture_file
+     json_quick_parse)
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 for t in "${targets[@]}"; do
   [ -f "fuzz/${t}_fuzz.cpp" ] || { echo "fuzz.sh: no target '$t' (${all[*]})" >&2; exit 2; }

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libnotify-dev
-  nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libicu-dev
+  nlohmann-json3-dev rapidjson-dev libsqlite3-dev libcurl4-openssl-dev libicu-dev
   openssl python3-aiosmtpd
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core

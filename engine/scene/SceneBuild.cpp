@@ -9,6 +9,7 @@
 #include "engine/scene/JsonFieldReader.h"
 #include "engine/scene/LinkPath.h"
 #include "engine/scene/TemplateExpander.h"
+#include "engine/services/JsonQuickParse.h"
 #include "engine/services/JsonText.h"
 
 namespace engine {
@@ -109,7 +110,7 @@ void SceneBuild::read() {
                 std::filesystem::exists(file_, ec) ? "cannot read the scene file" : "scene file not found");
     return;
   }
-  JsonText::Parsed parsed = JsonText::parse(*text);
+  JsonText::Parsed parsed = JsonQuickParse::parse(*text);
   if (!parsed.value) {
     errors_.add("", "", parsed.error);
     return;

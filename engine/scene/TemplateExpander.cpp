@@ -8,6 +8,7 @@
 
 #include "engine/scene/SceneFileCache.h"
 #include "engine/scene/SceneNames.h"
+#include "engine/services/JsonQuickParse.h"
 #include "engine/services/JsonText.h"
 
 namespace engine {
@@ -106,7 +107,7 @@ const json* TemplateExpander::findTemplate(const std::string& name, const std::s
           "unknown template \"" + name + "\" (not in the file's templates, no " + file.string() + ")");
       return nullptr;
     }
-    JsonText::Parsed parsed = JsonText::parse(*text);
+    JsonText::Parsed parsed = JsonQuickParse::parse(*text);
     if (!parsed.value) {
       errors_.add(where, "template", "template file " + file.string() + ": " + parsed.error);
       return nullptr;
