@@ -167,44 +167,51 @@ std::optional<json> TemplateExpander::instantiate(const std::string& name, const
     errors_.add(where, "template", "template \"" + name + "\" is not an object");
     return std::nullopt;
   }
-  json copy;
-  if (!copyCounted(*body, copy, 0, where)) return std::nullopt;
+  // A body is counted once; each further copy only adds its count.
+  if (auto known = valueCounts_.find(body); known != valueCounts_.end()) {
+    if (!addToBudget(known->second, where)) return std::nullopt;
+  } else {
+    const std::size_t before = copied_;
+    if (!countValues(*body, 0, where)) return std::nullopt;
+    valueCounts_.emplace(body, copied_ - before);
+  }
+  json copy = *body;
   chain_.push_back(name);
   std::optional<json> result = expandAt(std::move(copy), where, level);
   chain_.pop_back();
   return result;
 }
 
-bool TemplateExpander::copyCounted(const json& from, json& to, int depth, const std::string& where) {
+bool TemplateExpander::addToBudget(std::size_t count, const std::string& where) {
   if (overBudget_) return false;
-  if (++copied_ > kMaxCopiedValues) {
+  copied_ += count;
+  if (copied_ > kMaxCopiedValues) {
     overBudget_ = true;
     errors_.add(where, "template",
                 "the templates expand to more than " + std::to_string(kMaxCopiedValues) +
                     " values (a template used too often, or inside too many others)");
     return false;
   }
+  return true;
+}
+
+bool TemplateExpander::countValues(const json& from, int depth, const std::string& where) {
+  if (!addToBudget(1, where)) return false;
   // Files are refused at this depth when read; this guards descriptions made in code.
   if (depth > JsonText::kMaxDepth) {
     errors_.add(where, "template",
                 "a template value is nested deeper than " + std::to_string(JsonText::kMaxDepth) + " levels");
     return false;
   }
+  // The containers are walked directly: the library's own iterators cost more than the count.
   if (from.is_object()) {
-    to = json::object();
-    for (auto it = from.begin(); it != from.end(); ++it) {
-      if (!copyCounted(*it, to[it.key()], depth + 1, where)) return false;
+    for (const auto& member : from.get_ref<const json::object_t&>()) {
+      if (!countValues(member.second, depth + 1, where)) return false;
     }
   } else if (from.is_array()) {
-    to = json::array();
-    auto& elements = to.get_ref<json::array_t&>();
-    elements.reserve(from.size());
-    for (const auto& element : from) {
-      elements.emplace_back();
-      if (!copyCounted(element, elements.back(), depth + 1, where)) return false;
+    for (const auto& element : from.get_ref<const json::array_t&>()) {
+      if (!countValues(element, depth + 1, where)) return false;
     }
-  } else {
-    to = from;
   }
   return true;
 }

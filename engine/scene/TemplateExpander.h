@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,7 +46,10 @@ class TemplateExpander {
  private:
   std::optional<nlohmann::json> expandAt(nlohmann::json object, const std::string& where, int level);
   std::optional<nlohmann::json> instantiate(const std::string& name, const std::string& where, int level);
-  bool copyCounted(const nlohmann::json& from, nlohmann::json& to, int depth, const std::string& where);
+  // Counts the values a copy of `from` makes against kMaxCopiedValues, checking its depth as it
+  // goes; false after reporting why it may not be copied.
+  bool countValues(const nlohmann::json& from, int depth, const std::string& where);
+  bool addToBudget(std::size_t count, const std::string& where);
   const nlohmann::json* findTemplate(const std::string& name, const std::string& where);
 
   const nlohmann::json* fileTemplates_;
@@ -55,7 +59,8 @@ class TemplateExpander {
   std::vector<std::pair<std::filesystem::path, std::string>> sources_;
   std::vector<std::string> chain_;  // the templates being expanded, outermost first
   std::size_t copied_ = 0;
-  bool overBudget_ = false;  // reported once
+  std::unordered_map<const nlohmann::json*, std::size_t> valueCounts_;  // of the bodies counted whole
+  bool overBudget_ = false;                                             // reported once
 };
 
 }  // namespace engine
