@@ -23,11 +23,7 @@ void Table4_Plate::onTap(const engine::TapEvent&) {
   if (Table4_PlateManager* manager = plateManager.get()) manager->clickedOnPlate(&gameObject());
 }
 
-void Table4_Plate::autoServePowerUpisActive() {}
-
-void Table4_Plate::findId() { shelf_steps::findPlateDish(*this, 3); }
-
-void Table4_Plate::increaseDoubleTapCounter() { shelf_steps::countUnmatchedTap(*this, plateManager.get()); }
+PlateManager* Table4_Plate::manager() const { return plateManager.get(); }
 
 void Table4_Plate::placeMainItemInPlate(engine::GameObject* item) {
   if (station_support::isGone(item, "Table4_Plate::placeMainItemInPlate")) return;
