@@ -112,6 +112,7 @@ void JsonFieldReader::visit(const char* name, LinkAccess& link) {
   const json* v = lookup(name);
   if (!v) return;
   if (pass_ == Pass::Values) {
+    mayHoldLinks_ = true;
     if (!v->is_string() && !v->is_null()) wrongType("a link path or null", *v);
     return;
   }
@@ -130,7 +131,10 @@ void JsonFieldReader::visit(const char* name, ListAccess& list) {
     if (pass_ == Pass::Values) wrongType("a list", *v);
     return;
   }
-  if (pass_ == Pass::Values) list.resize(v->size());
+  if (pass_ == Pass::Values) {
+    list.resize(v->size());
+    if (!v->empty()) mayHoldLinks_ = true;
+  }
   stack_.push_back(Frame{v, fieldPath()});
   const std::size_t n = std::min(list.size(), v->size());
   for (std::size_t i = 0; i < n; ++i) list.visitElement(i, *this);
@@ -144,6 +148,7 @@ void JsonFieldReader::visit(const char* name, StructAccess& record) {
     if (pass_ == Pass::Values) wrongType("an object of fields", *v);
     return;
   }
+  if (pass_ == Pass::Values) mayHoldLinks_ = true;
   stack_.push_back(Frame{v, fieldPath()});
   record.visitFields(*this);
   if (pass_ == Pass::Values) reportUnknown(stack_.back(), nullptr);

@@ -40,6 +40,10 @@ class JsonFieldReader final : public FieldVisitor {
   // Reports the members of the top object that the declaration did not visit (values pass only).
   void reportUnknownFields();
 
+  // After the values pass: whether the JSON gave a link, a list or a record, which the links pass
+  // must visit. Without one, that pass would set nothing and can be skipped.
+  bool mayHoldLinks() const { return mayHoldLinks_; }
+
  private:
   struct Frame {
     Frame(const nlohmann::json* n, std::string p) : node(n), path(std::move(p)) {}
@@ -64,6 +68,7 @@ class JsonFieldReader final : public FieldVisitor {
   // The field lookup() last read: its name in an object, else its index in a list.
   const char* fieldName_ = nullptr;
   std::size_t fieldIndex_ = 0;
+  bool mayHoldLinks_ = false;
   ErrorSink errors_;
   LinkSetter links_;
 };

@@ -271,7 +271,7 @@ void SceneBuild::addComponent(const json& desc, GameObject& object,
       [&](const std::string& f, const std::string& problem) { errors_.add(where, f, problem); });
   component.visitFields(reader);
   reader.reportUnknownFields();
-  pending_.push_back({&component, &desc, sharedWhere});
+  if (reader.mayHoldLinks()) pending_.push_back({&component, &desc, sharedWhere});
 }
 
 void SceneBuild::resolveLinks() {
