@@ -8,7 +8,7 @@
 #include "app/GameApp.h"
 #include "data/GameConstants.h"
 #include "data/GameEconomy.h"
-#include "data/LevelTableReader.h"
+#include "data/LevelTable.h"
 #include "data/ProductsGame.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
@@ -35,10 +35,10 @@ std::optional<std::string> kitchenOf(const engine::SceneManager& scenes, int gpN
 
 // The levels of the table whose first job's kitchen is not in this build, so the refusal stays true
 // as kitchens land.
-std::vector<int> levelsNotInBuild(const engine::SceneManager& scenes, const nlohmann::json& table) {
+std::vector<int> levelsNotInBuild(const engine::SceneManager& scenes, const LevelTable& table) {
   std::vector<int> missing;
-  for (int level = 1; level <= LevelTableReader::levelCount(table); ++level) {
-    const auto read = LevelTableReader::readJob(table, level, KitchenLauncher::kFirstJob);
+  for (int level = 1; level <= table.levelCount(); ++level) {
+    const auto read = table.readJob(level, KitchenLauncher::kFirstJob);
     if (!read.job || !kitchenOf(scenes, read.job->gpNumber)) missing.push_back(level);
   }
   return missing;
@@ -97,7 +97,7 @@ KitchenLauncher::Outcome KitchenLauncher::start(GameApp& game, int level, int jo
     return Outcome::Failed;
   }
   // The kitchen is checked before the job is selected, so a refused level leaves the save as it was.
-  const auto read = LevelTableReader::readJob(*economy->orderData, level, job);
+  const auto read = economy->orderData->readJob(level, job);
   if (!read.job) {
     error = "level " + std::to_string(level) + " job " + std::to_string(job) +
             " cannot be read from the level table: " + read.error;
@@ -109,7 +109,7 @@ KitchenLauncher::Outcome KitchenLauncher::start(GameApp& game, int level, int jo
     if (std::find(missing.begin(), missing.end(), level) == missing.end()) missing.push_back(level);
     std::sort(missing.begin(), missing.end());
     std::vector<int> present;
-    for (int l = 1; l <= LevelTableReader::levelCount(*economy->orderData); ++l) {
+    for (int l = 1; l <= economy->orderData->levelCount(); ++l) {
       if (!std::binary_search(missing.begin(), missing.end(), l)) present.push_back(l);
     }
     const bool many = missing.size() > 1;

@@ -17,7 +17,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneFileCache.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/services/JsonText.h"
 #include "engine/services/TextResources.h"
 #include "engine/testing/TempDir.h"
 
@@ -66,12 +65,12 @@ void BM_ReadLevelTable(benchmark::State& state) {
   const engine::TextResources resources;
   for (auto _ : state) {
     const auto text = resources.load("GameData");
-    auto parsed = engine::JsonText::parse(text.value_or(""));
-    if (!parsed.value || !LevelTableReader::checkRoot(*parsed.value).empty()) {
+    auto read = LevelTableReader::parse(text.value_or(""));
+    if (!read.table || !read.table->rootError().empty()) {
       state.SkipWithError("GameData is not a level table");
       break;
     }
-    benchmark::DoNotOptimize(parsed.value->size());
+    benchmark::DoNotOptimize(read.table->levelCount());
   }
 }
 BENCHMARK(BM_ReadLevelTable)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Singleton.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/services/JsonText.h"
 #include "engine/services/TextResources.h"
 
 engine::Ref<GameEconomy> GameEconomy::instance;
@@ -77,17 +76,17 @@ bool GameEconomy::loadLevelTable() {
       return true;
     }
   }
-  engine::JsonText::Parsed read = engine::JsonText::parse(*text);
-  if (!read.value) {
+  LevelTableReader::Parsed read = LevelTableReader::parse(*text);
+  if (!read.table) {
     engine::logError("GameData: the level table is not valid JSON (", read.error,
                      "); no level can be selected");
     return false;
   }
-  auto parsed = std::make_shared<const nlohmann::json>(std::move(*read.value));
-  if (const std::string problem = LevelTableReader::checkRoot(*parsed); !problem.empty()) {
+  if (const std::string& problem = read.table->rootError(); !problem.empty()) {
     engine::logError("GameData: ", problem, "; no level can be selected");
     return false;
   }
+  auto parsed = std::make_shared<const LevelTable>(std::move(*read.table));
   if (cache) cache->store(*text, parsed);
   readerJsonData = std::move(*text);
   orderData = std::move(parsed);
@@ -100,7 +99,7 @@ void GameEconomy::initializeData(int levelNumberFromLevel, int subLevelNumberFro
                      " cannot be selected: the level table is not loaded");
     return;
   }
-  auto read = LevelTableReader::readJob(*orderData, levelNumberFromLevel, subLevelNumberFromLevel);
+  auto read = orderData->readJob(levelNumberFromLevel, subLevelNumberFromLevel);
   if (!read.job) {
     engine::logError("GameData: level ", levelNumberFromLevel, " job ", subLevelNumberFromLevel, ": ",
                      read.error, "; level ", levelNumber, " job ", subLevelNumber + 1, " stays selected");

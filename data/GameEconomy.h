@@ -7,6 +7,7 @@
 
 #include "data/EconomyProperties.h"
 #include "data/GameConstants.h"
+#include "data/LevelTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -67,8 +68,8 @@ class GameEconomy : public engine::Component {
   // --- The level table and the selected job ----------------------------------------------------
 
   std::string readerJsonData;  // the text of "GameData"
-  // Its parse, shared with the other games of the process; null when the table could not be loaded.
-  std::shared_ptr<const nlohmann::json> orderData;
+  // Its read, shared with the other games of the process; null when the table could not be loaded.
+  std::shared_ptr<const LevelTable> orderData;
 
   int levelNumber = 0;
   int subLevelNumber = 0;  // the job number - 1

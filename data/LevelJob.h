@@ -16,4 +16,6 @@ struct LevelJob {
   int keyNumber = -1;          // index of the level's last job with "Key" 1; -1 when none has it
   std::vector<int> unlockItemNumbers;               // "Unlock Items"
   std::vector<std::vector<std::string>> customers;  // dish ids per customer, in sending order
+
+  bool operator==(const LevelJob&) const = default;
 };

@@ -146,25 +146,29 @@ int LevelTableValidator::defaultDishValue(const std::string& dishId) {
 }
 
 std::vector<std::string> LevelTableValidator::validate(const nlohmann::json& table, const Rules& rules) {
+  return validate(LevelTableReader::read(table), rules);
+}
+
+std::vector<std::string> LevelTableValidator::validate(const LevelTable& table, const Rules& rules) {
   std::vector<std::string> problems;
-  if (const std::string rootError = LevelTableReader::checkRoot(table); !rootError.empty()) {
-    problems.push_back(rootError);
+  if (!table.rootError().empty()) {
+    problems.push_back(table.rootError());
     return problems;
   }
-  const int levels = LevelTableReader::levelCount(table);
+  const int levels = table.levelCount();
   if (levels != rules.levels) {
     problems.push_back("the table holds " + std::to_string(levels) + " levels, " +
                        std::to_string(rules.levels) + " expected");
   }
   for (int level = 1; level <= levels; ++level) {
-    const int jobs = LevelTableReader::jobCount(table, level);
+    const int jobs = table.jobCount(level);
     if (jobs < 1 || jobs > 3) {
       problems.push_back(where(level, 0) + std::to_string(jobs) + " jobs, 1 to 3 expected");
       continue;
     }
     bool awardsKey = false;
     for (int job = 1; job <= jobs; ++job) {
-      const auto read = LevelTableReader::readJob(table, level, job);
+      const auto read = table.readJob(level, job);
       if (!read.job) {
         problems.push_back(where(level, job) + read.error);
         continue;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/LevelTable.h"
+
 // Checks a whole level table before it ships: every job must load (LevelTableReader's layout and
 // integer types), belong to its level's restaurant, order only that restaurant's dishes, have a
 // positive target that the job's customers can reach, and every level must award its key.
@@ -21,6 +23,7 @@ class LevelTableValidator {
   static int defaultDishValue(const std::string& dishId);
 
   // One line per problem, naming the level and job; empty when the table is sound.
+  static std::vector<std::string> validate(const LevelTable& table, const Rules& rules);
   static std::vector<std::string> validate(const nlohmann::json& table, const Rules& rules);
   static std::vector<std::string> validate(const nlohmann::json& table) { return validate(table, Rules{}); }
 };

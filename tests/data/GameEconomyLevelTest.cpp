@@ -255,7 +255,7 @@ namespace {
 // What an economy read on a world of its own whose level table store is `cache` (one economy at a
 // time: the economy is a singleton).
 struct SharedRead {
-  std::shared_ptr<const nlohmann::json> table;
+  std::shared_ptr<const LevelTable> table;
   int coins = 0;
 };
 
