@@ -134,6 +134,7 @@ int AppSession::runHeadless(GameApp& game, const AppOptions& options) const {
 int AppSession::playBotJobs(const AppOptions& options) const {
   const auto scenes = std::make_shared<engine::SceneFileCache>();
   const LevelTableCache levelTables;
+  const TutorialStepCache tutorialSteps;
   const int lastLevel = options.lastLevel.value_or(*options.level);
   const int lastJob = options.lastJob.value_or(*options.job);
   int startFailure = 0;
@@ -151,6 +152,7 @@ int AppSession::playBotJobs(const AppOptions& options) const {
         config.seed = seed;
         config.sceneCache = scenes;
         config.levelTables = levelTables;
+        config.tutorialSteps = tutorialSteps;
         // A throwaway save keeps nothing in its folder, so every job starts on a fresh one.
         config.dataDir = saveFolder_;
         config.throwawaySave = config_.throwawaySave;

@@ -89,6 +89,7 @@ GameApp::GameApp(Config config)
   w.setService<AppLifecycle>(std::make_unique<AppLifecycle>());
   w.setService<TextResources>(std::make_unique<TextResources>(std::vector<std::filesystem::path>{assets_}));
   w.setService<LevelTableCache>(std::make_unique<LevelTableCache>(config.levelTables));
+  w.setService<TutorialStepCache>(std::make_unique<TutorialStepCache>(config.tutorialSteps));
   w.setService<DataFolder>(std::make_unique<DataFolder>(dataFolder_));
   w.setService<SpriteCatalog>(std::make_unique<SpriteCatalog>(assets_));
   // Analytics events of this desktop build are lines of a file in the save's folder, unless that

@@ -13,6 +13,7 @@
 #include "engine/services/AudioBackend.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/services/ShiftedClock.h"
+#include "kitchen/TutorialStepTable.h"
 
 namespace engine {
 class SceneFileCache;
@@ -42,6 +43,7 @@ class GameApp {
     // The level table already read, shared the same way (a copy shares the store); by default a
     // store of this game's.
     LevelTableCache levelTables;
+    TutorialStepCache tutorialSteps;              // the tutorials' step table, the same way
     std::optional<std::uint64_t> seed;            // empty: a fresh seed each run
     std::filesystem::path assets;                 // empty: TextResources::defaultAssetsRoot()
     std::unique_ptr<engine::AudioBackend> audio;  // null: silent

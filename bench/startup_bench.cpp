@@ -1,9 +1,9 @@
 // What a headless job spends before its first frame of play, in process (the program's own
 // start, its libraries and its exit are timed as whole commands instead): a game on a throwaway
 // save opening a kitchen as `panquette-headless --level L --job 3 --bot` does, cold (every scene
-// read, expanded and built anew) and with the scenes and the level table already read (a process
-// playing many jobs), then the two reads that dominate the cold start: the level table and a
-// kitchen's scene file.
+// read, expanded and built anew) and with the scenes, the level table and the tutorial steps
+// already read (a process playing many jobs), then the two reads that dominate the cold start: the
+// level table and a kitchen's scene file.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,6 +19,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/TextResources.h"
 #include "engine/testing/TempDir.h"
+#include "kitchen/TutorialStepTable.h"
 
 namespace {
 
@@ -27,8 +28,14 @@ void kitchenLevels(benchmark::internal::Benchmark* b) {
   for (int level : {7, 20, 45, 80}) b->Arg(level);
 }
 
+// The data files already read, as the games of a many-job process share them.
+struct JobData {
+  LevelTableCache levelTables;
+  TutorialStepCache tutorialSteps;
+};
+
 void startJob(benchmark::State& state, const std::shared_ptr<engine::SceneFileCache>& scenes,
-              const std::optional<LevelTableCache>& levelTables) {
+              const std::optional<JobData>& data) {
   engine::Log::setQuiet(true);
   engine::test::TempDir save;
   const auto assets = engine::TextResources::defaultAssetsRoot();
@@ -40,7 +47,10 @@ void startJob(benchmark::State& state, const std::shared_ptr<engine::SceneFileCa
     config.throwawaySave = true;
     config.seed = 1;
     config.sceneCache = scenes;
-    if (levelTables) config.levelTables = *levelTables;
+    if (data) {
+      config.levelTables = data->levelTables;
+      config.tutorialSteps = data->tutorialSteps;
+    }
     app::GameApp game(std::move(config));
     std::string error;
     if (app::KitchenLauncher::start(game, level, 3, error) != app::KitchenLauncher::Outcome::Started) {
@@ -56,7 +66,7 @@ void BM_StartJobCold(benchmark::State& state) { startJob(state, nullptr, std::nu
 BENCHMARK(BM_StartJobCold)->Apply(kitchenLevels)->Unit(benchmark::kMillisecond);
 
 void BM_StartJobScenesRead(benchmark::State& state) {
-  startJob(state, std::make_shared<engine::SceneFileCache>(), LevelTableCache());
+  startJob(state, std::make_shared<engine::SceneFileCache>(), JobData());
 }
 BENCHMARK(BM_StartJobScenesRead)->Apply(kitchenLevels)->Unit(benchmark::kMillisecond);
 

@@ -86,8 +86,8 @@ void Tutorial::sendIDForTutorial(const std::string& id) {
 
 const TutorialStepTable& Tutorial::stepTable() {
   if (!steps_) {
-    steps_ = std::make_unique<TutorialStepTable>(
-        TutorialStepTable::load(world().service<engine::TextResources>()));
+    steps_ = TutorialStepTable::load(world().service<engine::TextResources>(),
+                                     world().service<TutorialStepCache>());
   }
   return *steps_;
 }

@@ -78,6 +78,6 @@ class Tutorial : public engine::Component {
   void fitHighlight(const engine::GameObject& target);
   void playSound(void (SoundManager::*effect)(float));
 
-  std::unique_ptr<TutorialStepTable> steps_;
+  std::shared_ptr<const TutorialStepTable> steps_;
   engine::TweenHandle barTween_;  // the bar sliding into its shown place
 };

@@ -5,6 +5,7 @@
 
 #include "data/GameConstants.h"
 #include "engine/base/Log.h"
+#include "engine/services/JsonText.h"
 #include "engine/services/TextResources.h"
 
 namespace {
@@ -166,23 +167,38 @@ bool TutorialStepTable::parse(const json& root, TutorialStepTable& out, std::str
   return true;
 }
 
-TutorialStepTable TutorialStepTable::load(const engine::TextResources* resources) {
-  TutorialStepTable table;
+TutorialStepTable::Read TutorialStepTable::read(std::string_view text) {
+  Read read;
+  const auto json = engine::JsonText::parse(text);
+  if (!json.value) {
+    read.refusal = "the step table could not be read (" + json.error + ")";
+  } else {
+    // A refused table leaves read.table empty.
+    (void)parse(*json.value, read.table, read.refusal);
+  }
+  return read;
+}
+
+std::shared_ptr<const TutorialStepTable> TutorialStepTable::load(const engine::TextResources* resources,
+                                                                 Cache* cache) {
   if (!resources) {
     engine::logError("TutorialSteps: no text resources are set; tutorial ids are ignored");
-    return table;
+    return std::make_shared<const TutorialStepTable>();
   }
-  const auto json = resources->loadJson("TutorialSteps");
-  if (!json) {
+  auto text = resources->load("TutorialSteps");
+  if (!text) {
     engine::logError("TutorialSteps: the step table could not be read; tutorial ids are ignored");
-    return table;
+    return std::make_shared<const TutorialStepTable>();
   }
-  std::string error;
-  if (!parse(*json, table, error)) {
-    engine::logError("TutorialSteps: ", error, "; tutorial ids are ignored");
-    return TutorialStepTable();
+  std::shared_ptr<const Read> read = cache ? cache->find(*text) : nullptr;
+  if (!read) {
+    read = std::make_shared<const Read>(TutorialStepTable::read(*text));
+    if (cache) cache->store(std::move(*text), read);
   }
-  return table;
+  if (!read->refusal.empty())
+    engine::logError("TutorialSteps: ", read->refusal, "; tutorial ids are ignored");
+  // The table lives as long as the read it is part of.
+  return {read, &read->table};
 }
 
 const TutorialStepTable::Chain* TutorialStepTable::chain(std::string_view id) const {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "data/ParsedTextCache.h"
 
 namespace engine {
 class TextResources;
@@ -43,11 +46,18 @@ class TutorialStepTable {
     Hint hint;
   };
 
+  // A table read from a text, or the empty table with why the text was refused.
+  struct Read;
+  using Cache = ParsedTextCache<Read>;
+
   // Reads the table. A malformed table is refused whole: `error` names the entry and the field.
   static bool parse(const nlohmann::json& json, TutorialStepTable& out, std::string& error);
+  static Read read(std::string_view text);
   // Loads "TutorialSteps"; a missing or malformed resource is logged and gives an empty table, so
-  // every id is ignored.
-  static TutorialStepTable load(const engine::TextResources* resources);
+  // every id is ignored. With a cache, a text read before is not read again (its refusal is still
+  // logged at each load).
+  static std::shared_ptr<const TutorialStepTable> load(const engine::TextResources* resources, Cache* cache);
+  static TutorialStepTable load(const engine::TextResources* resources) { return *load(resources, nullptr); }
 
   const Chain* chain(std::string_view id) const;
   const OneShot* oneShot(std::string_view id) const;
@@ -64,3 +74,11 @@ class TutorialStepTable {
   std::vector<OneShot> oneShots_;
   int sideTargetTarget_ = 13;
 };
+
+struct TutorialStepTable::Read {
+  TutorialStepTable table;
+  std::string refusal;  // empty when the table was read
+};
+
+// The step table read once per process, while its text stays the same.
+using TutorialStepCache = TutorialStepTable::Cache;

@@ -10,6 +10,7 @@
 #include "data/GameConstants.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/TextResources.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TempDir.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
@@ -300,6 +301,36 @@ TEST(TutorialStepTable, AMissingOrBrokenResourceGivesAnEmptyTable) {
   dir.write("TutorialSteps.json", "{\"chains\": [ {");
   EXPECT_TRUE(Table::load(&empty).empty());
   EXPECT_TRUE(Table::load(nullptr).empty());
+}
+
+TEST(TutorialStepTable, LoadsSharingAStoreReadTheTableOnceWhileItReadsTheSame) {
+  engine::test::TempDir dir;
+  const engine::TextResources resources({dir.path()});
+  auto write = [&](int target) {
+    dir.write("TutorialSteps.json",
+              R"({"chains": [], "oneShots": [{"id": "X", "key": "k", "text": 0, "target": )" +
+                  std::to_string(target) + "}]}");
+  };
+  write(1);
+  Table::Cache cache;
+  const auto first = Table::load(&resources, &cache);
+  ASSERT_NE(first->oneShot("X"), nullptr);
+  EXPECT_EQ(Table::load(&resources, &cache).get(), first.get());
+
+  // An edited table is read afresh; a broken one is refused, with its reason, at every load.
+  write(2);
+  const auto edited = Table::load(&resources, &cache);
+  EXPECT_NE(edited.get(), first.get());
+  ASSERT_NE(edited->oneShot("X"), nullptr);
+  EXPECT_EQ(edited->oneShot("X")->hint.target, 2);
+  dir.write("TutorialSteps.json", R"({"chains": [{"id": "X"}]})");
+  for (int load = 0; load < 2; ++load) {
+    engine::test::LogCapture log;
+    EXPECT_TRUE(Table::load(&resources, &cache)->empty());
+    EXPECT_NE(log.joined().find("chains[0] (X): \"completionKey\" must be a key"), std::string::npos)
+        << log.joined();
+  }
+  EXPECT_EQ(first->oneShot("X")->hint.target, 1) << "a table handed out stays as it was read";
 }
 
 // --- The overlay -----------------------------------------------------------------------------
