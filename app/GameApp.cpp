@@ -8,6 +8,7 @@
 
 #include "app/DroppedAnalyticsService.h"
 #include "app/SaveFolder.h"
+#include "data/BakedLevelTable.h"
 #include "engine/base/Log.h"
 #include "engine/core/StateDump.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -89,6 +90,7 @@ GameApp::GameApp(Config config)
   w.setService<AppLifecycle>(std::make_unique<AppLifecycle>());
   w.setService<TextResources>(std::make_unique<TextResources>(std::vector<std::filesystem::path>{assets_}));
   w.setService<LevelTableCache>(std::make_unique<LevelTableCache>(config.levelTables));
+  w.setService<BakedLevelTable>(std::make_unique<BakedLevelTable>(BakedLevelTable::besideProgram()));
   w.setService<TutorialStepCache>(std::make_unique<TutorialStepCache>(config.tutorialSteps));
   w.setService<DataFolder>(std::make_unique<DataFolder>(dataFolder_));
   w.setService<SpriteCatalog>(std::make_unique<SpriteCatalog>(assets_));

@@ -3,7 +3,7 @@
 // save opening a kitchen as `panquette-headless --level L --job 3 --bot` does, cold (every scene
 // read, expanded and built anew) and with the scenes, the level table and the tutorial steps
 // already read (a process playing many jobs), then the two reads that dominate the cold start: the
-// level table and a kitchen's scene file.
+// level table (parsed, and from the build's bake) and a kitchen's scene file.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 
 #include "app/GameApp.h"
 #include "app/KitchenLauncher.h"
+#include "data/BakedLevelTable.h"
 #include "data/LevelTableCache.h"
 #include "data/LevelTableReader.h"
 #include "engine/base/Log.h"
@@ -84,6 +85,23 @@ void BM_ReadLevelTable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadLevelTable)->Unit(benchmark::kMillisecond);
+
+// The same table from the build's bake, as a program's start reads it.
+void BM_ReadBakedLevelTable(benchmark::State& state) {
+  engine::Log::setQuiet(true);
+  const engine::TextResources resources;
+  const BakedLevelTable baked(BakedLevelTable::besideProgram());
+  for (auto _ : state) {
+    const auto text = resources.load("GameData");
+    const auto table = baked.load(text.value_or(""));
+    if (!table) {
+      state.SkipWithError("no bake of GameData beside the benchmark");
+      break;
+    }
+    benchmark::DoNotOptimize(table->levelCount());
+  }
+}
+BENCHMARK(BM_ReadBakedLevelTable)->Unit(benchmark::kMillisecond);
 
 // Read, templates expanded and built in a world of its own (no cache).
 void BM_ReadKitchenScene(benchmark::State& state) {

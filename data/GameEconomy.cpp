@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/BakedLevelTable.h"
 #include "data/GamePreferences.h"
 #include "data/LevelTableCache.h"
 #include "data/LevelTableReader.h"
@@ -76,17 +77,22 @@ bool GameEconomy::loadLevelTable() {
       return true;
     }
   }
-  LevelTableReader::Parsed read = LevelTableReader::parse(*text);
-  if (!read.table) {
-    engine::logError("GameData: the level table is not valid JSON (", read.error,
-                     "); no level can be selected");
-    return false;
+  // The build's baked table when it was baked from this very text, else the JSON's read.
+  std::shared_ptr<const LevelTable> parsed;
+  if (const auto* baked = world().service<BakedLevelTable>()) parsed = baked->load(*text);
+  if (!parsed) {
+    LevelTableReader::Parsed read = LevelTableReader::parse(*text);
+    if (!read.table) {
+      engine::logError("GameData: the level table is not valid JSON (", read.error,
+                       "); no level can be selected");
+      return false;
+    }
+    parsed = std::make_shared<const LevelTable>(std::move(*read.table));
   }
-  if (const std::string& problem = read.table->rootError(); !problem.empty()) {
+  if (const std::string& problem = parsed->rootError(); !problem.empty()) {
     engine::logError("GameData: ", problem, "; no level can be selected");
     return false;
   }
-  auto parsed = std::make_shared<const LevelTable>(std::move(*read.table));
   if (cache) cache->store(*text, parsed);
   readerJsonData = std::move(*text);
   orderData = std::move(parsed);

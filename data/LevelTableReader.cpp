@@ -38,6 +38,8 @@ struct Range {
 constexpr std::array<Range, kIntegerMembers> kRanges = {Range{},     Range{}, Range{},     Range{},
                                                         Range{0, 1}, Range{}, Range{0, 3}, Range{0, 3}};
 constexpr int kMaxOrdersPerCustomer = 3;
+// A parsed tree always reads back; this is only for a value built deeper than a parse allows.
+constexpr const char* kTooDeepToRead = "the table nests too deep to be read";
 
 // A value as the reader tells it apart: a 32-bit integer, a string, or anything else.
 struct Value {
@@ -113,7 +115,7 @@ class TableBuilder {
   bool key(json::string_t& name);
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
-  LevelTable finish();
+  LevelTableReader::Parts finish();
 
  private:
   bool scalar(const Value& value) {
@@ -324,15 +326,15 @@ bool TableBuilder::close() {
   return true;
 }
 
-LevelTable TableBuilder::finish() {
-  if (!rootIsList_ || !rootHasValues_) return LevelTable("the root is not a non-empty list", {});
-  if (!levelsAreList_) return LevelTable("root[0], the level list, is not a list", {});
-  if (levels_.size() < 2) return LevelTable("the level list holds no level", {});
-  return LevelTable({}, std::move(levels_));
+LevelTableReader::Parts TableBuilder::finish() {
+  if (!rootIsList_ || !rootHasValues_) return {"the root is not a non-empty list", {}};
+  if (!levelsAreList_) return {"root[0], the level list, is not a list", {}};
+  if (levels_.size() < 2) return {"the level list holds no level", {}};
+  return {{}, std::move(levels_)};
 }
 
 // The table of a JSON text; nullopt when the text is not JSON or nests too deep.
-std::optional<LevelTable> readText(std::string_view text) {
+std::optional<LevelTableReader::Parts> readText(std::string_view text) {
   TableBuilder builder;
   if (!json::sax_parse(text.data(), text.data() + text.size(), &builder)) return std::nullopt;
   return builder.finish();
@@ -340,28 +342,35 @@ std::optional<LevelTable> readText(std::string_view text) {
 
 }  // namespace
 
-LevelTableReader::Parsed LevelTableReader::parse(std::string_view text) {
-  Parsed result;
+std::optional<LevelTableReader::Parts> LevelTableReader::readParts(std::string_view text,
+                                                                   std::string& error) {
   // The parser takes a NUL byte for the end of the text while JsonText's depth check reads on, so
   // such a text is left to JsonText whole.
   if (text.find('\0') == std::string_view::npos) {
-    result.table = readText(text);
-    if (result.table) return result;
+    if (auto parts = readText(text)) return parts;
   }
   // The refusal's wording is the tree parser's, so a damaged table reads the same either way.
   const auto parsed = engine::JsonText::parse(text);
-  if (parsed.value) {
-    result.table = read(*parsed.value);
-  } else {
-    result.error = parsed.error;
+  if (!parsed.value) {
+    error = parsed.error;
+    return std::nullopt;
+  }
+  if (auto parts = readText(parsed.value->dump(-1, ' ', false, json::error_handler_t::replace))) return parts;
+  return Parts{kTooDeepToRead, {}};
+}
+
+LevelTableReader::Parsed LevelTableReader::parse(std::string_view text) {
+  Parsed result;
+  if (auto parts = readParts(text, result.error)) {
+    result.table = LevelTable(std::move(parts->rootError), std::move(parts->levels));
   }
   return result;
 }
 
 LevelTable LevelTableReader::read(const json& table) {
-  auto read = readText(table.dump(-1, ' ', false, json::error_handler_t::replace));
-  if (!read) return LevelTable("the table nests too deep to be read", {});
-  return std::move(*read);
+  auto parts = readText(table.dump(-1, ' ', false, json::error_handler_t::replace));
+  if (!parts) return LevelTable(kTooDeepToRead, {});
+  return LevelTable(std::move(parts->rootError), std::move(parts->levels));
 }
 
 std::string LevelTableReader::checkRoot(const json& table) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/LevelJob.h"
 #include "data/LevelTable.h"
@@ -25,6 +26,15 @@ class LevelTableReader {
   // Reads the text straight into a table, without building a JSON tree; the refusals and their
   // messages are those of engine::JsonText::parse followed by a read of the tree.
   static Parsed parse(std::string_view text);
+  // What a table is made of (LevelTable's constructor takes them), for those that store a table.
+  struct Parts {
+    std::string rootError;
+    std::vector<LevelTable::Level> levels;
+
+    bool operator==(const Parts&) const = default;
+  };
+  // parse's read as parts; nullopt, with parse's error, when the text is not JSON.
+  static std::optional<Parts> readParts(std::string_view text, std::string& error);
   // The table a parsed JSON value holds.
   static LevelTable read(const nlohmann::json& table);
 
