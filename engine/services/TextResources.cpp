@@ -1,8 +1,8 @@
 #include "engine/services/TextResources.h"
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -75,7 +75,15 @@ std::optional<std::string> TextResources::load(std::string_view name) const {
     return std::nullopt;
   }
   std::ifstream in(*path, std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // Read in large blocks into a string sized once: a character at a time costs a program's start
+  // a tenth of a millisecond on the level table alone.
+  std::string text;
+  std::error_code ec;
+  if (const auto size = fs::file_size(*path, ec); !ec) text.reserve(static_cast<std::size_t>(size));
+  std::array<char, 1 << 16> block;
+  while (in.read(block.data(), block.size()) || in.gcount() > 0) {
+    text.append(block.data(), static_cast<std::size_t>(in.gcount()));
+  }
   if (!in.is_open() || in.bad()) {
     logError("TextResources: cannot read ", path->string());
     return std::nullopt;
