@@ -183,8 +183,9 @@ void InputSystem::dispatchPointer(World& world, const Pointer& pointer) {
     case Pointer::Phase::Up: {
       const Press press = press_;
       press_ = Press{};
-      // The tap goes where the press was, as a tap on press would have.
-      if (press.active && !press.dragging) dispatchTap(world, press.start);
+      // The tap goes where the press was, as a tap on press would have; not when the view went
+      // meanwhile (a screen that closed under the finger).
+      if (press.active && !press.dragging && press.view) dispatchTap(world, press.start);
       return;
     }
   }

@@ -26,7 +26,8 @@ namespace engine {
 //
 // The pointer (the mouse's left button, a finger) comes as press, move and release. A press taps
 // at once, as tapAt does, unless it lands in a scroll view: there the tap waits for the release, and
-// a pointer that first moves further than kDragDistance drags the view instead, and taps nothing.
+// a pointer that first moves further than kDragDistance drags the view instead, and taps nothing
+// (nor does a release after the view is gone).
 // Taps outside a RectMask do not reach its children.
 class InputField;
 class ScrollRect;

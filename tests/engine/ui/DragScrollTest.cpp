@@ -91,6 +91,18 @@ TEST_F(DragScroll, APressThatStaysTapsOnReleaseAndADragTapsNothing) {
   EXPECT_FLOAT_EQ(top(), 1.0f);
 }
 
+TEST_F(DragScroll, APressWhoseViewIsGoneByTheReleaseTapsNothing) {
+  u.input.pointerDown({0, 100});
+  frame();
+  GameObject& under = u.image("Under", {0, 100}, {800, 600});
+  auto& taps = under.addComponent<TapCounter>();
+  scroll->gameObject().destroy();
+  frame();
+  u.input.pointerUp({0, 100});
+  frame();
+  EXPECT_EQ(taps.taps, 0);
+}
+
 TEST_F(DragScroll, DragAndWheelStopAtBothEnds) {
   u.input.pointerDown({0, 0});
   u.input.pointerMove({0, 5000});
