@@ -158,9 +158,9 @@ class TreeBuilder {
 }  // namespace
 
 JsonText::Parsed JsonQuickParse::parse(std::string_view text, int maxDepth) {
-  // Strict JSON only: no comments, trailing commas, NaN or Infinity; the text's own encoding checked.
-  constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
-                              rapidjson::kParseNumbersAsStringsFlag;
+  // Strict JSON only: no comments, trailing commas, NaN or Infinity. The reader refuses control
+  // characters in strings; their encoding is checked once, by the builder, on the decoded text.
+  constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
   TreeBuilder builder(maxDepth);
   rapidjson::MemoryStream stream(text.data(), text.size());
   rapidjson::Reader reader;
