@@ -3,7 +3,8 @@
 // save opening a kitchen as `panquette-headless --level L --job 3 --bot` does, cold (every scene
 // read, expanded and built anew) and with the scenes, the level table and the tutorial steps
 // already read (a process playing many jobs), then the two reads that dominate the cold start: the
-// level table (parsed, and from the build's bake) and a kitchen's scene file.
+// level table (parsed, and from the build's bake) and a kitchen's scene file, and the tutorials'
+// step table.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -102,6 +103,22 @@ void BM_ReadBakedLevelTable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadBakedLevelTable)->Unit(benchmark::kMillisecond);
+
+// The tutorials' step table, read once by a process's first tutorial.
+void BM_ReadTutorialSteps(benchmark::State& state) {
+  engine::Log::setQuiet(true);
+  const engine::TextResources resources;
+  for (auto _ : state) {
+    const auto text = resources.load("TutorialSteps");
+    const auto read = TutorialStepTable::read(text.value_or(""));
+    if (!read.refusal.empty()) {
+      state.SkipWithError(read.refusal.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(read.table.chains().size());
+  }
+}
+BENCHMARK(BM_ReadTutorialSteps)->Unit(benchmark::kMicrosecond);
 
 // Read, templates expanded and built in a world of its own (no cache).
 void BM_ReadKitchenScene(benchmark::State& state) {

@@ -5,7 +5,7 @@
 
 #include "data/GameConstants.h"
 #include "engine/base/Log.h"
-#include "engine/services/JsonText.h"
+#include "engine/services/JsonQuickParse.h"
 #include "engine/services/TextResources.h"
 
 namespace {
@@ -169,7 +169,7 @@ bool TutorialStepTable::parse(const json& root, TutorialStepTable& out, std::str
 
 TutorialStepTable::Read TutorialStepTable::read(std::string_view text) {
   Read read;
-  const auto json = engine::JsonText::parse(text);
+  const auto json = engine::JsonQuickParse::parse(text);
   if (!json.value) {
     read.refusal = "the step table could not be read (" + json.error + ")";
   } else {
