@@ -82,6 +82,11 @@ const Restaurant1Play::Recipe* Restaurant1Play::recipe(const std::string& dish, 
 }
 
 std::optional<Tap> Restaurant1Play::next(const KitchenView& view, engine::World& world, double now) {
+  // Where a burnt item breaks the side target, a cooked item leaves its stove before anything
+  // else: a slow player serving first would see it burn.
+  if (view.sideTarget == burnSideTarget()) {
+    if (auto tap = plateCooked(view, world, now)) return tap;
+  }
   if (auto tap = serve(view, world, now, /*plates=*/false)) return tap;
 
   // The open orders of plate dishes, most urgent first.

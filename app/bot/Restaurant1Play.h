@@ -12,7 +12,8 @@ namespace app::bot {
 // The steak and tikka kitchen (table 1, "GP_NO" 0): serve what a waiting customer asked for, move
 // a cooked steak or tikka onto a free plate of its kind, dress the plates for the most urgent
 // orders in the order they were ordered, cut a cake when one is wanted, throw away what can no
-// longer be used, and keep the stoves of each kind busy while their dishes are wanted. Dishes come
+// longer be used, and keep the stoves of each kind busy while their dishes are wanted (where a burnt
+// item breaks the side target, a cooked one goes to its plate before anything else). Dishes come
 // from the dish catalogue, which stove cooks what and which plate takes an add-on from the rows
 // the game routes them by (StationRoutes).
 class Restaurant1Play : public RestaurantPlay {

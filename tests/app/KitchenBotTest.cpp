@@ -75,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(LevelsOneToTen, BotSample,
 INSTANTIATE_TEST_SUITE_P(Restaurant1, BotSample,
                          ::testing::Values(Sample{11, 1, 0.7, "the steak and tikka tutorial"},
                                            Sample{16, 1, 0.0, "the cake maker waits for its tap"},
+                                           Sample{19, 3, 2.5,
+                                                  "no burnt item, tapping slowly: a cooked steak "
+                                                  "leaves its stove before the serving"},
                                            Sample{21, 3, 1.2, "no angry customer, at the restaurant's pace"},
                                            Sample{30, 2, 0.7, "the last restaurant-1 job on the clock"}),
                          sampleName);
