@@ -123,7 +123,8 @@ class TreeBuilder {
       elements.emplace_back();
       return &elements.back();
     }
-    json& slot = top.get_ref<json::object_t&>()[key_];
+    // The key is moved in: the reader sets it afresh before the next member.
+    json& slot = top.get_ref<json::object_t&>()[std::move(key_)];
     slot = json();
     return &slot;
   }
