@@ -44,7 +44,7 @@ READY = {"T2_C1", "T2_D1"}
 # share of what the orders can earn that the task asks for. Designed for one stove and one plate of
 # each kind, one glass and one cup holder (no upgrades).
 LEVELS = {
-    31: (5, 1, 0.50), 32: (5, 1, 0.52), 33: (6, 1, 0.54), 34: (6, 2, 0.55), 35: (6, 2, 0.56), 36: (7, 2, 0.57),
+    31: (5, 1, 0.50), 32: (5, 1, 0.52), 33: (6, 1, 0.54), 34: (6, 2, 0.55), 35: (6, 2, 0.68), 36: (7, 2, 0.57),
     37: (7, 2, 0.58), 38: (7, 2, 0.59), 39: (8, 2, 0.60), 40: (8, 2, 0.61), 41: (8, 2, 0.62), 42: (9, 2, 0.63),
     43: (9, 3, 0.63), 44: (9, 3, 0.64), 45: (10, 3, 0.65), 46: (10, 3, 0.66), 47: (10, 3, 0.67), 48: (11, 3, 0.68),
     49: (11, 3, 0.69), 50: (11, 3, 0.70),
@@ -63,21 +63,26 @@ SIDE_TARGET_SHARE_LESS = 0.25
 # side target is "no customer may get angry" fails on the first lost customer, and "no item may
 # burn" makes a player wait for a free plate before cooking: those customers wait longer.
 PATIENCE = {
-    31: (100, 100, 100), 32: (65, 100, 100), 33: (100, 100, 218), 34: (89, 105, 145), 35: (68, 105, 105),
-    36: (105, 105, 230), 37: (110, 110, 150), 38: (162, 110, 110), 39: (110, 110, 230), 40: (151, 110, 150),
-    41: (115, 115, 75), 42: (99, 115, 228), 43: (76, 115, 83), 44: (65, 120, 120), 45: (82, 91, 230),
+    31: (100, 100, 100), 32: (65, 100, 100), 33: (85, 110, 218), 34: (120, 105, 80), 35: (58, 105, 105),
+    36: (105, 105, 230), 37: (110, 110, 150), 38: (162, 110, 70), 39: (110, 110, 230), 40: (151, 110, 150),
+    41: (115, 115, 92), 42: (99, 115, 228), 43: (76, 115, 100), 44: (80, 120, 120), 45: (82, 105, 260),
     46: (65, 120, 160), 47: (65, 120, 87), 48: (81, 125, 199), 49: (71, 100, 98), 50: (66, 125, 65),
 }
 CLOCK = {
-    32: 96, 33: 112, 34: 112, 35: 112, 36: 128, 37: 128, 38: 128, 39: 144, 40: 144, 41: 144, 42: 160, 43: 160,
+    32: 96, 33: 112, 34: 112, 35: 112, 36: 128, 37: 128, 38: 110, 39: 144, 40: 144, 41: 144, 42: 160, 43: 160,
     44: 160, 45: 133, 46: 176, 47: 176, 48: 192, 49: 154, 50: 192,
 }
 
 # Per level, the share of the dishes the timed second job asks for where it differs from the level's
 # share: with its clock and patience alone it stays easier than its level's other jobs.
 TIMED_SHARE = {
-    33: 0.84, 35: 0.66, 36: 0.77, 37: 0.68, 39: 0.7, 40: 0.81, 41: 0.82, 43: 0.73, 45: 0.75, 46: 0.86, 47: 0.87,
-    48: 0.78, 50: 0.9,
+    33: 0.84, 34: 0.8, 35: 0.66, 36: 0.77, 37: 0.76, 38: 0.64, 39: 0.7, 40: 0.81, 41: 0.82, 43: 0.73, 45: 0.75,
+    46: 0.86, 47: 0.87, 48: 0.78, 50: 0.9,
+}
+# Likewise for the third job, before its side target's allowance: where its side target alone does
+# not limit it, a small share would leave it far easier than the level's other jobs.
+SIDE_JOB_SHARE = {
+    34: 0.8, 37: 0.85, 38: 0.8,
 }
 
 
@@ -112,6 +117,8 @@ def job(level, job, drawn):
     first_customers, largest, share = LEVELS[level]
     if job == 2:
         share = TIMED_SHARE.get(level, share)
+    elif job == 3:
+        share = SIDE_JOB_SHARE.get(level, share)
     customers = first_customers + job - 1
     orders = orders_of(level, job, customers, largest)
     task = ["coins", "dishes", "coins" if level % 2 == 0 or level == FIRST else "thumbs"][job - 1]
