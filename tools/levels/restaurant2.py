@@ -42,7 +42,8 @@ READY = {"T2_C1", "T2_D1"}
 
 # Per level: customers of the first job (each later job one more), the largest order and the
 # share of what the orders can earn that the task asks for. Designed for one stove and one plate of
-# each kind, one glass and one cup holder (no upgrades).
+# each kind, one glass and one cup holder (no upgrades). Level 35 asks for more than its neighbours:
+# with their share its key job stayed far easier than theirs, however impatient its customers.
 LEVELS = {
     31: (5, 1, 0.5), 32: (5, 1, 0.52), 33: (6, 1, 0.54), 34: (6, 2, 0.55), 35: (6, 2, 0.68), 36: (7, 2, 0.57),
     37: (7, 2, 0.58), 38: (7, 2, 0.59), 39: (8, 2, 0.6), 40: (8, 2, 0.61), 41: (8, 2, 0.62), 42: (9, 2, 0.63),
@@ -64,7 +65,7 @@ SIDE_TARGET_SHARE_LESS = 0.25
 # burn" makes a player wait for a free plate before cooking: those customers wait longer.
 PATIENCE = {
     31: (100, 100, 100), 32: (65, 100, 100), 33: (85, 110, 218), 34: (120, 105, 80), 35: (58, 105, 105),
-    36: (105, 105, 230), 37: (95, 110, 150), 38: (162, 110, 70), 39: (110, 110, 230), 40: (151, 110, 150),
+    36: (85, 105, 230), 37: (95, 110, 150), 38: (162, 110, 70), 39: (110, 110, 230), 40: (151, 110, 120),
     41: (115, 115, 92), 42: (99, 115, 228), 43: (76, 115, 100), 44: (80, 135, 120), 45: (82, 105, 290),
     46: (65, 120, 160), 47: (58, 120, 87), 48: (81, 125, 199), 49: (71, 100, 98), 50: (66, 125, 65),
 }
@@ -82,7 +83,7 @@ TIMED_SHARE = {
 # Likewise for the third job, before its side target's allowance: where its side target alone does
 # not limit it, a small share would leave it far easier than the level's other jobs.
 SIDE_JOB_SHARE = {
-    34: 0.8, 37: 0.85, 38: 0.8,
+    34: 0.8, 37: 0.85, 38: 0.8, 40: 0.7,
 }
 
 
