@@ -162,6 +162,8 @@ JsonText::Parsed JsonQuickParse::parse(std::string_view text, int maxDepth) {
   // Strict JSON only: no comments, trailing commas, NaN or Infinity. The reader refuses control
   // characters in strings; their encoding is checked once, by the builder, on the decoded text.
   constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+  // An empty text may have no buffer at all, and the reader would step from a null pointer.
+  if (text.empty()) return JsonText::parse(text, maxDepth);
   TreeBuilder builder(maxDepth);
   rapidjson::MemoryStream stream(text.data(), text.size());
   rapidjson::Reader reader;

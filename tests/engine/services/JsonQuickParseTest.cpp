@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/services/JsonQuickParse.h"
@@ -43,7 +44,7 @@ using nlohmann::json;
 }
 
 // The quick read gives what JsonText::parse gives: the same value, or the same refusal.
-void expectSameAsLibrary(const std::string& text, int maxDepth = JsonText::kMaxDepth) {
+void expectSameAsLibrary(std::string_view text, int maxDepth = JsonText::kMaxDepth) {
   const JsonText::Parsed quick = JsonQuickParse::parse(text, maxDepth);
   const JsonText::Parsed slow = JsonText::parse(text, maxDepth);
   ASSERT_EQ(quick.value.has_value(), slow.value.has_value()) << (quick.value ? slow.error : quick.error);
@@ -125,6 +126,11 @@ TEST(JsonQuickParse, ReadsAndRefusesWhatTheLibraryDoes) {
     SCOPED_TRACE(json(text).dump(-1, ' ', true, json::error_handler_t::replace));
     expectSameAsLibrary(text);
   }
+}
+
+TEST(JsonQuickParse, AnEmptyTextWithoutABufferIsRefusedAsTheLibraryRefusesIt) {
+  // An empty file read into a view may carry no pointer at all.
+  expectSameAsLibrary(std::string_view{});
 }
 
 TEST(JsonQuickParse, NestingLimitIsTheLibrarysWhetherTheTextIsValidOrNot) {
