@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/GameApp.h"
 #include "data/LevelTableCache.h"
 #include "engine/base/Log.h"
+#include "engine/scene/SceneFileCache.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -45,10 +47,13 @@ int main(int argc, char** argv) {
   if (!session) return code;
   if (options.botJobs()) return session->playBotJobs(options);
   app::GameApp::Config config = session->takeConfig();
-  // The level table's parse outlives the game and is left to the process's end: taking it apart
-  // node by node costs a start-and-quit run more than a tenth of its time, and frees nothing anyone
-  // needs. Everything else (the game, its save, the session's folders) ends as usual.
+  // The level table's parse and the scene files read outlive the game and are left to the
+  // process's end: taking them apart node by node costs a start-and-quit run about a fifth of its
+  // time, and frees nothing anyone needs. Everything else (the game, its save, the session's
+  // folders) ends as usual.
   const LevelTableCache levelTables = config.levelTables;
+  if (!config.sceneCache) config.sceneCache = std::make_shared<engine::SceneFileCache>();
+  const std::shared_ptr<engine::SceneFileCache> sceneFiles = config.sceneCache;
   {
     app::GameApp game(std::move(config));
     code = session->startGame(game, options);
