@@ -2,7 +2,7 @@
 """CPU time of whole processes: each command is run N times, interleaved with the others so that a
 busy moment of the machine falls on all of them alike, and the user + system time of each run is
 taken from the kernel (wait4). Prints the 25th percentile, median and mean in milliseconds, with the
-median page faults and peak resident memory.
+median page faults.
 
   tools/process_cpu.py --runs 150 --cpu 3 \\
       "build/release/panquette-headless --level 20 --job 3 --frames 1 --data-dir /tmp/save" \\
@@ -19,18 +19,14 @@ import sys
 
 
 def run_once(argv, devnull):
-    pid = os.fork()
-    if pid == 0:
-        os.dup2(devnull, 1)
-        os.dup2(devnull, 2)
-        try:
-            os.execvp(argv[0], argv)
-        finally:
-            os._exit(127)
+    # posix_spawn starts the child without copying this interpreter's pages, which a fork would
+    # charge to the child's figures.
+    pid = os.posix_spawnp(argv[0], argv, os.environ,
+                          file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)])
     _, status, usage = os.wait4(pid, 0)
     if os.waitstatus_to_exitcode(status) not in (0, 3):
         sys.exit(f"process_cpu: {shlex.join(argv)} exited with {os.waitstatus_to_exitcode(status)}")
-    return (usage.ru_utime + usage.ru_stime) * 1000.0, usage.ru_minflt + usage.ru_majflt, usage.ru_maxrss
+    return (usage.ru_utime + usage.ru_stime) * 1000.0, usage.ru_minflt + usage.ru_majflt
 
 
 def main():
@@ -54,9 +50,8 @@ def main():
     for command, runs in zip(options.commands, results):
         cpu = sorted(r[0] for r in runs)
         faults = statistics.median(r[1] for r in runs)
-        rss = statistics.median(r[2] for r in runs) / 1024.0
         print(f"p25 {cpu[len(cpu) // 4]:6.2f}  median {statistics.median(cpu):6.2f}  mean {statistics.mean(cpu):6.2f} ms"
-              f"  faults {faults:5.0f}  peak {rss:5.1f} MB  {command}")
+              f"  faults {faults:5.0f}  {command}")
 
 
 if __name__ == "__main__":
