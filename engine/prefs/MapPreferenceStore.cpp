@@ -1,8 +1,22 @@
 #include "engine/prefs/MapPreferenceStore.h"
 
+#include <bit>
+#include <cstdint>
 #include <variant>
 
 namespace engine {
+namespace {
+
+// The same type and the same value; floats by their bits, so -0 replaces 0 and a NaN is itself.
+bool identical(const PreferenceValue& held, const PreferenceValue& value) {
+  if (held.index() != value.index()) return false;
+  if (const float* f = std::get_if<float>(&held)) {
+    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(value));
+  }
+  return held == value;
+}
+
+}  // namespace
 
 template <class T>
 T MapPreferenceStore::read(const std::string& key, const T& defaultValue) const {
@@ -32,6 +46,9 @@ void MapPreferenceStore::setString(const std::string& key, const std::string& va
 
 void MapPreferenceStore::store(const std::string& key, PreferenceValue value) {
   auto it = entries_.find(key);
+  // Start-up code sets many keys to what the save already holds; rewriting them would cost a
+  // disk commit each.
+  if (it != entries_.end() && identical(it->second, value) && !unsaved(key)) return;
   if (!marks_.empty()) {
     undo_.emplace_back(key, it == entries_.end() ? std::nullopt : std::optional(it->second));
   }

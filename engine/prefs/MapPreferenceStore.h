@@ -16,7 +16,8 @@ namespace engine {
 // The value logic every backend shares: the entries live in a map that serves all reads, and a
 // batch keeps an undo journal so that a throwing batch restores the map exactly. A backend that
 // persists the entries overrides the persist hooks; each runs right after the map has changed and
-// must not throw.
+// must not throw. Setting a key to the value and type it already holds changes nothing and reaches
+// no hook, unless the backend says its copy of that key may be stale (unsaved()).
 class MapPreferenceStore : public PreferenceStore {
  public:
   using Entries = std::unordered_map<std::string, PreferenceValue>;
@@ -40,6 +41,9 @@ class MapPreferenceStore : public PreferenceStore {
  protected:
   explicit MapPreferenceStore(Entries entries = {}) : entries_(std::move(entries)) {}
 
+  // Whether the backend's copy of `key` may differ from memory (an earlier write of it failed), so
+  // that setting the value memory holds must still reach persistSet.
+  virtual bool unsaved(const std::string& /*key*/) const { return false; }
   virtual void persistSet(const std::string& /*key*/, const PreferenceValue& /*value*/) {}
   virtual void persistDelete(const std::string& /*key*/) {}
   virtual void persistDeleteAll() {}

@@ -494,10 +494,14 @@ void SqlitePreferenceStore::refuseWrite() {
 
 void SqlitePreferenceStore::persistSet(const std::string& key, const PreferenceValue& value) {
   refuseWrite();
+  if (!connection_) return;
+  if (batchDepth() > 0) batchKeys_.push_back(key);
   if (!writing()) return;
   try {
     upsert(key, value);
+    if (batchDepth() == 0) staleKeys_.erase(key);
   } catch (const SqliteError& error) {
+    if (batchDepth() == 0) staleKeys_.insert(key);
     writeFailed("save the preference \"" + printable(key) + "\"", error);
   }
 }
@@ -524,6 +528,7 @@ void SqlitePreferenceStore::persistAll() {
     logError("Could not save the salvaged preferences in ", file_, " (", error.what(),
              "); they are kept in memory only");
     abandonTransaction();
+    for (const auto& [key, value] : entries()) staleKeys_.insert(key);
   }
 }
 
@@ -532,6 +537,7 @@ void SqlitePreferenceStore::persistDelete(const std::string& key) {
   if (!writing()) return;
   try {
     connection_->remove.reset().bind(1, key).execute();
+    if (batchDepth() == 0) staleKeys_.erase(key);
   } catch (const SqliteError& error) {
     writeFailed("delete the preference \"" + printable(key) + "\"", error);
   }
@@ -542,6 +548,7 @@ void SqlitePreferenceStore::persistDeleteAll() {
   if (!writing()) return;
   try {
     connection_->removeAll.execute();
+    if (batchDepth() == 0) staleKeys_.clear();
   } catch (const SqliteError& error) {
     writeFailed("delete all preferences", error);
   }
@@ -595,6 +602,8 @@ void SqlitePreferenceStore::writeFailed(const std::string& what, const SqliteErr
 }
 
 void SqlitePreferenceStore::endBatch() {
+  if (batchFailed_) staleKeys_.insert(batchKeys_.begin(), batchKeys_.end());
+  batchKeys_.clear();
   batchFailed_ = false;
   abandonTransaction();
 }

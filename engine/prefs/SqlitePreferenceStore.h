@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/prefs/MapPreferenceStore.h"
 
@@ -22,6 +24,8 @@ class SqliteError;
 //
 // A write that fails at run time (disk full, say) is logged and the value stays in memory; inside
 // a batch such a failure abandons the whole batch on disk, so disk never holds part of a batch.
+// Setting a key to the value it holds writes nothing, unless a write of that key has failed since
+// it last reached the disk: then the same value is written again.
 class SqlitePreferenceStore final : public MapPreferenceStore {
   struct Connection;
   struct OpenKey {
@@ -70,6 +74,7 @@ class SqlitePreferenceStore final : public MapPreferenceStore {
   // Writes every entry in memory in one transaction: the rows salvaged from a damaged file.
   void persistAll();
 
+  bool unsaved(const std::string& key) const override { return staleKeys_.contains(key); }
   void persistSet(const std::string& key, const PreferenceValue& value) override;
   void persistDelete(const std::string& key) override;
   void persistDeleteAll() override;
@@ -93,6 +98,12 @@ class SqlitePreferenceStore final : public MapPreferenceStore {
   bool batchFailed_ = false;
   bool readOnly_ = false;
   bool refusalLogged_ = false;
+  // Keys whose value in memory may not be the one on disk: their last write, or a batch that set
+  // them, failed. Only a write outside any batch clears a key (a savepoint rolled back inside a
+  // batch may restore the stale value on disk).
+  std::unordered_set<std::string> staleKeys_;
+  // The keys set in the open outermost batch; stale if it fails on disk.
+  std::vector<std::string> batchKeys_;
 };
 
 }  // namespace engine

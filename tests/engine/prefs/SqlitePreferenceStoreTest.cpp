@@ -325,6 +325,78 @@ TEST(SqlitePreferenceStoreTest, FailedWritesAreLoggedKeptInMemoryAndDoNotJamTheS
   EXPECT_EQ(store->toJson(), (nlohmann::json{{"before", 1}, {"after", 3}, {"after batch", 4}}));
 }
 
+// Start-up sets many keys to the values they hold: those sets must not cost a commit. The WAL,
+// empty after a reopen, shows whether anything was written.
+TEST(SqlitePreferenceStoreTest, SettingTheValueAKeyHoldsWritesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(PreferenceStore&)> set;
+    bool writes;
+  };
+  const std::vector<Case> cases = {
+      {"same int", [](PreferenceStore& s) { s.setInt("coins", 5); }, false},
+      {"same string", [](PreferenceStore& s) { s.setString("name", "Ana"); }, false},
+      {"same float", [](PreferenceStore& s) { s.setFloat("volume", 0.0f); }, false},
+      {"NaN again", [](PreferenceStore& s) { s.setFloat("nan", std::nanf("")); }, false},
+      {"same values in a batch",
+       [](PreferenceStore& s) {
+         s.batch([&s] {
+           s.setInt("coins", 5);
+           s.setString("name", "Ana");
+         });
+       },
+       false},
+      {"another int", [](PreferenceStore& s) { s.setInt("coins", 6); }, true},
+      {"the same number as a float", [](PreferenceStore& s) { s.setFloat("coins", 5.0f); }, true},
+      {"minus zero over zero", [](PreferenceStore& s) { s.setFloat("volume", -0.0f); }, true},
+      {"a key not yet held", [](PreferenceStore& s) { s.setInt("gems", 0); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path file = dir.path() / "prefs.db";
+    {
+      auto store = SqlitePreferenceStore::open(file);
+      store->setInt("coins", 5);
+      store->setString("name", "Ana");
+      store->setFloat("volume", 0.0f);
+      store->setFloat("nan", std::nanf(""));
+    }
+    auto store = SqlitePreferenceStore::open(file);
+    const fs::path wal = file.string() + "-wal";
+    ASSERT_EQ(fs::file_size(wal), 0u);
+    c.set(*store);
+    EXPECT_EQ(fs::file_size(wal) > 0, c.writes);
+  }
+}
+
+// A write that failed leaves memory ahead of the disk: setting the same value again must write it.
+TEST(SqlitePreferenceStoreTest, ASetThatFailedIsWrittenByTheNextSetOfTheSameValue) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.db";
+  auto store = SqlitePreferenceStore::open(file);
+  const std::string big(512 * 1024, 'b');
+  LogCapture log;
+  {
+    FileSizeLimit full(256 * 1024);
+    store->setString("big", big);
+    store->batch([&] {
+      store->setInt("batch small", 1);
+      store->setString("batch big", big);
+    });
+  }
+  ASSERT_EQ(log.errors().size(), 2u) << log.joined();
+
+  store->setString("big", big);
+  store->setInt("batch small", 1);
+  store.reset();
+  store = SqlitePreferenceStore::open(file);
+  EXPECT_TRUE(store->getString("big") == big) << "the retried string is not on disk";
+  EXPECT_EQ(store->getInt("batch small"), 1);
+  EXPECT_FALSE(store->hasKey("batch big"));
+  EXPECT_EQ(log.errors().size(), 2u) << log.joined();
+}
+
 // The child writes and reports each write once its setter has returned; the parent kills it
 // mid-run. Every reported write must be on disk, and the batch that was under way must be whole
 // or absent.
