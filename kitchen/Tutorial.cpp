@@ -45,6 +45,10 @@ void Tutorial::sendIDForTutorial(const std::string& id) {
     engine::logError("Tutorial: no preference store; id ", id, " ignored");
     return;
   }
+  // A side-target id names no chain or one-shot (the table refuses it there), and once its key is
+  // set it shows nothing more: the table need not be read for it.
+  const int sideTarget = TutorialStepTable::sideTargetNumber(id);
+  if (sideTarget != 0 && prefs->getInt(GameConstants::sideTargetTutorialKey(sideTarget), 0) != 0) return;
   const TutorialStepTable& table = stepTable();
 
   if (const auto* chain = table.chain(id)) {
@@ -75,11 +79,9 @@ void Tutorial::sendIDForTutorial(const std::string& id) {
     return;
   }
 
-  if (const int n = TutorialStepTable::sideTargetNumber(id); n != 0) {
-    const std::string key = GameConstants::sideTargetTutorialKey(n);
-    if (prefs->getInt(key, 0) != 0) return;
-    prefs->setInt(key, 1);
-    typeWordOnDialogueOfCharacter(GameConstants::sideTargetText[n], table.sideTargetTarget());
+  if (sideTarget != 0) {
+    prefs->setInt(GameConstants::sideTargetTutorialKey(sideTarget), 1);
+    typeWordOnDialogueOfCharacter(GameConstants::sideTargetText[sideTarget], table.sideTargetTarget());
   }
   // Any other id (a dish without a tutorial, another restaurant's id) changes nothing.
 }
