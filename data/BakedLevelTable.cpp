@@ -1,6 +1,8 @@
 #include "data/BakedLevelTable.h"
 
 #include <fstream>
+#include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "data/LevelTableBake.h"
@@ -27,12 +29,15 @@ std::shared_ptr<const LevelTable> BakedLevelTable::load(const std::string& text)
     engine::logDebug("GameData: no baked level table at ", file_.string(), "; reading the JSON");
     return nullptr;
   }
-  std::string bytes;
+  // Read into a buffer left uninitialised: filling a string with zeros first costs as much as the
+  // read itself.
+  std::unique_ptr<char[]> buffer;
+  std::string_view bytes;
   std::string why = "it is larger than any level table";
   if (size <= kMaxBytes) {
-    bytes.resize(size);
+    buffer = std::make_unique_for_overwrite<char[]>(size);
     std::ifstream in(file_, std::ios::binary);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) bytes.clear();
+    if (in.read(buffer.get(), static_cast<std::streamsize>(size))) bytes = {buffer.get(), size};
     why = "it cannot be read";
   }
   auto baked = bytes.empty() ? std::nullopt : LevelTableBake::decode(bytes, why);

@@ -65,10 +65,13 @@ class Reader {
     bytes_.remove_prefix(size);
     return true;
   }
-  bool text(std::string& out) {
+  bool text(std::string_view& out) {
     std::uint32_t size = 0;
+    return number(size) && bytes(size, out);
+  }
+  bool text(std::string& out) {
     std::string_view view;
-    if (!number(size) || !bytes(size, view)) return false;
+    if (!text(view)) return false;
     out.assign(view);
     return true;
   }
@@ -117,9 +120,13 @@ bool readJob(Reader& r, LevelTable::Job& job) {
     item = v;
   }
   if (!r.count(n, sizeof(std::uint32_t))) return false;
-  job.orders.resize(n);
-  for (std::string& order : job.orders) {
+  // Built in place: a short dish id costs a fraction of an assignment to a default string.
+  job.orders.clear();
+  job.orders.reserve(n);
+  for (std::uint32_t k = 0; k < n; ++k) {
+    std::string_view order;
     if (!r.text(order)) return false;
+    job.orders.emplace_back(order);
   }
   if (!r.count(n, 1)) return false;
   job.orderCounts.resize(n);
