@@ -10,26 +10,44 @@ namespace engine {
 namespace {
 
 struct Registry {
+  // Room for every class the game registers, so that filling the tables at start-up (before
+  // main) neither rehashes them nor moves the entries as they grow.
+  static constexpr std::size_t kExpectedClasses = 512;
+
+  Registry() {
+    entries.reserve(kExpectedClasses);
+    byName.reserve(kExpectedClasses);
+    byType.reserve(kExpectedClasses);
+    methods.reserve(kExpectedClasses);
+  }
+
   std::vector<ComponentRegistry::Entry> entries;
   std::unordered_map<std::type_index, std::unordered_map<std::string, ComponentRegistry::Method>> methods;
   std::unordered_map<std::string, std::size_t> byName;
   std::unordered_map<std::type_index, std::size_t> byType;
 };
 
+// The tables live as long as the program and are never taken apart: freeing a thousand small
+// nodes at exit would only cost every run's end, and the memory stays reachable from here.
+union LastingRegistry {
+  LastingRegistry() : registry() {}
+  ~LastingRegistry() {}
+  Registry registry;
+};
+
 Registry& registry() {
-  static Registry r;
-  return r;
+  static LastingRegistry lasting;
+  return lasting.registry;
 }
 
 }  // namespace
 
 bool ComponentRegistry::add(Entry entry) {
   Registry& r = registry();
-  if (r.byName.count(entry.name)) {
+  if (!r.byName.try_emplace(entry.name, r.entries.size()).second) {
     logError("component class registered twice: ", entry.name);
     return false;
   }
-  r.byName[entry.name] = r.entries.size();
   r.byType.emplace(entry.type, r.entries.size());
   r.entries.push_back(std::move(entry));
   return true;
