@@ -13,6 +13,7 @@
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <variant>
@@ -42,6 +43,9 @@ class DamagedFile : public std::runtime_error {
 class OpensReadOnly : public DamagedFile {
   using DamagedFile::DamagedFile;
 };
+
+// The files SQLite keeps beside a database while it is open, or after a run that did not close it.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
 template <class... Ts>
 struct Overloaded : Ts... {
@@ -263,7 +267,6 @@ std::string utcStamp() {
 // so SQLite still pairs them if someone renames the file back. Returns the new name of the file;
 // throws fs::filesystem_error.
 fs::path moveAside(const fs::path& file) {
-  static constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
   const std::string base = file.string() + ".damaged-" + utcStamp();
   std::string target = base;
   auto taken = [](const std::string& name) {
@@ -285,23 +288,33 @@ fs::path moveAside(const fs::path& file) {
 }  // namespace
 
 struct SqlitePreferenceStore::Connection {
-  explicit Connection(SqliteDatabase database)
-      : db(std::move(database)),
-        upsert(db.prepare("INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)")),
-        remove(db.prepare("DELETE FROM preferences WHERE key = ?1")),
-        removeAll(db.prepare("DELETE FROM preferences")),
-        savepoint(db.prepare("SAVEPOINT batch")),
-        release(db.prepare("RELEASE batch")),
-        rollbackTo(db.prepare("ROLLBACK TO batch")) {}
+  explicit Connection(SqliteDatabase database) : db(std::move(database)) {}
+
+  // Each statement is prepared at its first use: a start that changes nothing needs none.
+  SqliteStatement& upsert() {
+    return prepared(upsert_, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
+  }
+  SqliteStatement& remove() { return prepared(remove_, "DELETE FROM preferences WHERE key = ?1"); }
+  SqliteStatement& removeAll() { return prepared(removeAll_, "DELETE FROM preferences"); }
+  SqliteStatement& savepoint() { return prepared(savepoint_, "SAVEPOINT batch"); }
+  SqliteStatement& release() { return prepared(release_, "RELEASE batch"); }
+  SqliteStatement& rollbackTo() { return prepared(rollbackTo_, "ROLLBACK TO batch"); }
 
   // Declared first so that the statements are finalised before the connection closes.
   SqliteDatabase db;
-  SqliteStatement upsert;
-  SqliteStatement remove;
-  SqliteStatement removeAll;
-  SqliteStatement savepoint;
-  SqliteStatement release;
-  SqliteStatement rollbackTo;
+
+ private:
+  SqliteStatement& prepared(std::optional<SqliteStatement>& slot, std::string_view sql) {
+    if (!slot) slot.emplace(db.prepare(sql));
+    return *slot;
+  }
+
+  std::optional<SqliteStatement> upsert_;
+  std::optional<SqliteStatement> remove_;
+  std::optional<SqliteStatement> removeAll_;
+  std::optional<SqliteStatement> savepoint_;
+  std::optional<SqliteStatement> release_;
+  std::optional<SqliteStatement> rollbackTo_;
 };
 
 SqlitePreferenceStore::SqlitePreferenceStore(OpenKey, fs::path file, Entries entries,
@@ -327,6 +340,24 @@ bool SqlitePreferenceStore::canWrite(const fs::path& file) {
   if (existing < 0) return errno != EACCES && errno != EPERM && errno != EROFS;
   ::close(existing);
   return true;
+}
+
+bool SqlitePreferenceStore::canReopen(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return canWrite(file);
+  // A WAL or journal left behind is used as it is found, with no new file made that would show
+  // whether the folder takes one.
+  for (const char* suffix : kCompanions) {
+    if (fs::exists(file.string() + suffix, ec) || ec) return canWrite(file);
+  }
+  const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return canWrite(file);
+  ::close(fd);
+  return true;
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& file) {
+  return open(file, &SqlitePreferenceStore::canReopen);
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& file,
@@ -507,7 +538,7 @@ void SqlitePreferenceStore::persistSet(const std::string& key, const PreferenceV
 }
 
 void SqlitePreferenceStore::upsert(const std::string& key, const PreferenceValue& value) {
-  SqliteStatement& statement = connection_->upsert;
+  SqliteStatement& statement = connection_->upsert();
   statement.reset().bind(1, key);
   std::visit(Overloaded{
                  [&statement](int v) { statement.bind(2, "int").bind(3, std::int64_t{v}); },
@@ -536,7 +567,7 @@ void SqlitePreferenceStore::persistDelete(const std::string& key) {
   refuseWrite();
   if (!writing()) return;
   try {
-    connection_->remove.reset().bind(1, key).execute();
+    connection_->remove().reset().bind(1, key).execute();
     if (batchDepth() == 0) staleKeys_.erase(key);
   } catch (const SqliteError& error) {
     writeFailed("delete the preference \"" + printable(key) + "\"", error);
@@ -547,7 +578,7 @@ void SqlitePreferenceStore::persistDeleteAll() {
   refuseWrite();
   if (!writing()) return;
   try {
-    connection_->removeAll.execute();
+    connection_->removeAll().execute();
     if (batchDepth() == 0) staleKeys_.clear();
   } catch (const SqliteError& error) {
     writeFailed("delete all preferences", error);
@@ -557,7 +588,7 @@ void SqlitePreferenceStore::persistDeleteAll() {
 void SqlitePreferenceStore::persistBatchBegin() {
   if (!writing()) return;
   try {
-    connection_->savepoint.execute();
+    connection_->savepoint().execute();
   } catch (const SqliteError& error) {
     writeFailed("start a batch", error);
   }
@@ -566,7 +597,7 @@ void SqlitePreferenceStore::persistBatchBegin() {
 void SqlitePreferenceStore::persistBatchCommit() {
   if (writing()) {
     try {
-      connection_->release.execute();
+      connection_->release().execute();
     } catch (const SqliteError& error) {
       writeFailed("commit a batch", error);
     }
@@ -577,8 +608,8 @@ void SqlitePreferenceStore::persistBatchCommit() {
 void SqlitePreferenceStore::persistBatchRollback() {
   if (writing()) {
     try {
-      connection_->rollbackTo.execute();
-      connection_->release.execute();
+      connection_->rollbackTo().execute();
+      connection_->release().execute();
     } catch (const SqliteError& error) {
       logError("Could not roll back a batch in ", file_, " (", error.what(),
                "); the whole outermost batch is abandoned on disk");

@@ -48,9 +48,15 @@ class SqlitePreferenceStore final : public MapPreferenceStore {
   // its entries load, a warning says changes will not be kept, nothing is moved aside and no
   // companion file is created. A damaged file there shows what can be salvaged of it. When no file can be
   // used at all (no folder, file in use), the store runs in memory and logs that changes will not be saved.
-  static std::unique_ptr<SqlitePreferenceStore> open(
-      const std::filesystem::path& file, const WriteProbe& probe = &SqlitePreferenceStore::canWrite);
-  // The default probe: makes and removes a file in the folder and opens an existing `file` for
+  //
+  // Without a probe, a save closed cleanly (no companion file beside it) that opens for writing is
+  // taken as writable at once: SQLite makes its WAL beside it as it opens, and where the folder
+  // refuses that, the save opens read-only just as when a probe fails. Any other save is probed
+  // with canWrite.
+  static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& file);
+  static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& file,
+                                                     const WriteProbe& probe);
+  // The full probe: makes and removes a file in the folder and opens an existing `file` for
   // writing. Trying is what counts: mode bits say nothing to root, and a read-only mount refuses
   // everyone.
   static bool canWrite(const std::filesystem::path& file);
@@ -66,6 +72,8 @@ class SqlitePreferenceStore final : public MapPreferenceStore {
   bool readOnly() const { return readOnly_; }
 
  private:
+  // The probe of open(file): canWrite, but for a save closed cleanly only its own open for writing.
+  static bool canReopen(const std::filesystem::path& file);
   static std::unique_ptr<Connection> connect(const std::filesystem::path& file, Entries& entries);
   static std::unique_ptr<SqlitePreferenceStore> openReadOnly(const std::filesystem::path& file);
 

@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -195,6 +199,19 @@ class AllLines {
   Log::Sink previous_;
 };
 
+// Nothing moved aside, nothing created, not a byte changed.
+void expectUntouched(const std::map<std::string, std::string>& before,
+                     const std::map<std::string, std::string>& after) {
+  EXPECT_EQ(after.size(), before.size());
+  for (const auto& [name, bytes] : before) {
+    ASSERT_TRUE(after.count(name)) << name << " is gone";
+    // SQLite may rewrite the shared-memory index of a WAL it reads; it holds no data.
+    if (!name.ends_with("-shm")) {
+      EXPECT_TRUE(after.at(name) == bytes) << name << " changed";
+    }
+  }
+}
+
 // A save in a folder that cannot be written (a read-only mount, a save copied off a backup) is
 // the player's progress, not damage: it shows, changes stay in memory with a warning, and the
 // folder is left exactly as it was. Root writes through mode bits, so there the folder counts as
@@ -246,17 +263,78 @@ TEST(SqlitePreferenceStoreTest, ASaveThatCannotBeWrittenOpensReadOnly) {
       store.reset();
     }
 
-    // Nothing moved aside, nothing created, not a byte changed.
-    const auto after = filesIn(dir.path());
-    EXPECT_EQ(after.size(), before.size());
-    for (const auto& [name, bytes] : before) {
-      ASSERT_TRUE(after.count(name)) << name << " is gone";
-      // SQLite may rewrite the shared-memory index of a WAL it reads; it holds no data.
-      if (!name.ends_with("-shm")) {
-        EXPECT_TRUE(after.at(name) == bytes) << name << " changed";
+    expectUntouched(before, filesIn(dir.path()));
+    EXPECT_EQ(SqlitePreferenceStore::open(file)->getInt("coins"), 120);
+  }
+}
+
+// Seals a folder with the file system's immutable flag: no file can be made or removed in it, by
+// root either, while the files in it stay writable. sealed() is false where the file system or the
+// process cannot set the flag.
+class SealedFolder {
+ public:
+  explicit SealedFolder(const fs::path& folder)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    int flags = 0;
+    if (fd_ >= 0 && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_IMMUTABLE_FL;
+      sealed_ = ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+  }
+  ~SealedFolder() {
+    int flags = 0;
+    if (sealed_ && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd_ >= 0) ::close(fd_);
+  }
+  SealedFolder(const SealedFolder&) = delete;
+  SealedFolder& operator=(const SealedFolder&) = delete;
+
+  bool sealed() const { return sealed_; }
+
+ private:
+  int fd_;
+  bool sealed_ = false;
+};
+
+// A plain open takes a save closed cleanly as writable without a trial file and lets SQLite, making
+// its WAL, find out otherwise. In a folder that takes no new file the save must still open
+// read-only with its progress and one warning, leaving every file as it was, however the last run
+// ended.
+TEST(SqlitePreferenceStoreTest, ASaveInAFolderThatTakesNoNewFileOpensReadOnlyWithoutAProbe) {
+  for (const bool walLeftBehind : {false, true}) {
+    SCOPED_TRACE(walLeftBehind ? "WAL left by a killed run" : "closed cleanly");
+    TempDir dir;
+    const fs::path file = dir.path() / "prefs.db";
+    {
+      TempDir live;
+      auto store = SqlitePreferenceStore::open(walLeftBehind ? live.path() / "prefs.db" : file);
+      store->setInt("coins", 120);
+      if (walLeftBehind) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+          fs::copy_file(live.path() / ("prefs.db" + std::string(suffix)), file.string() + suffix);
+        }
       }
     }
-    EXPECT_EQ(SqlitePreferenceStore::open(file)->getInt("coins"), 120);
+    const auto before = filesIn(dir.path());
+
+    AllLines log;
+    {
+      SealedFolder sealed(dir.path());
+      if (!sealed.sealed()) GTEST_SKIP() << "this file system cannot seal a folder";
+      ASSERT_FALSE(SqlitePreferenceStore::canWrite(file));
+      auto store = SqlitePreferenceStore::open(file);
+      EXPECT_TRUE(store->readOnly());
+      EXPECT_EQ(store->toJson(), (nlohmann::json{{"coins", 120}}));
+      EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+      ASSERT_EQ(log.warnings.size(), 1u);
+      EXPECT_TRUE(contains(log.warnings[0], "changes will not be kept")) << log.warnings[0];
+      store->setInt("coins", 5);
+    }
+
+    expectUntouched(before, filesIn(dir.path()));
   }
 }
 
