@@ -29,11 +29,26 @@ std::string fileUri(const std::filesystem::path& file) {
   return uri;
 }
 
+// Process-wide settings, made once before SQLite's first use. Our saves are a few pages: a
+// connection's page cache would otherwise start with one block for 20 pages, and handing a block
+// that large back to the C allocator at close makes it consolidate all its free lists, which costs
+// more than the rest of the close. The library's memory statistics, which nothing reads, would
+// take a lock around every allocation.
+void configureLibrary() {
+  static const bool configured = [] {
+    sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+  }();
+  (void)configured;
+}
+
 }  // namespace
 
 void SqliteDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode) {
+  configureLibrary();
   sqlite3* db = nullptr;
   int rc = SQLITE_OK;
   if (mode == Mode::ReadWrite) {

@@ -196,13 +196,13 @@ bool checkStore(const SqliteDatabase& db) {
   std::vector<std::string> schema =
       db.column("SELECT type || ':' || name || ':' || tbl_name || ':' || ifnull(sql, '') FROM sqlite_schema");
   if (schema.empty()) return true;
+  if (schema == std::vector<std::string>{"table:preferences:preferences:" + std::string(kCreateTable)}) {
+    return false;
+  }
   if (db.column("SELECT name FROM sqlite_schema WHERE name = 'preferences'").empty()) {
     throw DamagedFile("it holds no preferences table");
   }
-  if (schema != std::vector<std::string>{"table:preferences:preferences:" + std::string(kCreateTable)}) {
-    throw DamagedFile("its schema is not the preference store's");
-  }
-  return false;
+  throw DamagedFile("its schema is not the preference store's");
 }
 
 // Loads every row this store could have written; the others stay on disk and this session
