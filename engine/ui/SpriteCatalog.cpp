@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 
 #include "engine/base/Log.h"
 
@@ -130,7 +129,11 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
   if (ec || bytes > kMaxFileBytes) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One read of the size found above (a file cut short since gives what is left), not a character
+  // at a time.
+  std::string data(static_cast<std::size_t>(bytes), '\0');
+  in.read(data.data(), static_cast<std::streamsize>(bytes));
+  data.resize(static_cast<std::size_t>(in.gcount()));
   return data;
 }
 
