@@ -36,6 +36,8 @@ class BenchStore {
   BenchStore(const BenchStore&) = delete;
   BenchStore& operator=(const BenchStore&) = delete;
 
+  // Closes the store, so that another connection has the file to itself; the folder stays.
+  void close() { store_.reset(); }
   static std::string key(int i) { return "Unlock_Item_Status" + std::to_string(i); }
   engine::SqlitePreferenceStore& operator*() { return *store_; }
   engine::SqlitePreferenceStore* operator->() { return store_.get(); }
@@ -50,8 +52,10 @@ constexpr int kKeys = 500;
 void BM_SqliteSetInt(benchmark::State& state) {
   BenchStore store(kKeys);
   int i = 0;
+  // Values above the seeded ones, so that every set changes its key (a set of the held value
+  // writes nothing).
   for (auto _ : state) {
-    store->setInt(BenchStore::key(i % kKeys), i);
+    store->setInt(BenchStore::key(i % kKeys), kKeys + i);
     ++i;
   }
   state.SetItemsProcessed(state.iterations());
@@ -63,7 +67,7 @@ void BM_SqliteSetString(benchmark::State& state) {
   const std::string value(64, 's');
   int i = 0;
   for (auto _ : state) {
-    store->setString("name" + std::to_string(i % kKeys), value);
+    store->setString("name" + std::to_string(i % kKeys), value + std::to_string(i));
     ++i;
   }
   state.SetItemsProcessed(state.iterations());
@@ -76,7 +80,7 @@ void BM_SqliteBatchOfTen(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     store->batch([&] {
-      for (int k = 0; k < 10; ++k) store->setInt(BenchStore::key((i + k) % kKeys), i);
+      for (int k = 0; k < 10; ++k) store->setInt(BenchStore::key((i + k) % kKeys), kKeys + i);
     });
     ++i;
   }
@@ -119,6 +123,18 @@ void BM_SqliteOpen(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine::SqlitePreferenceStore::open(file));
 }
 BENCHMARK(BM_SqliteOpen)->Unit(benchmark::kMillisecond);
+
+// A game's start and quit on its save: open, set a few keys to the values they hold, close.
+void BM_SqliteStartWithNothingNew(benchmark::State& state) {
+  BenchStore store(kKeys);
+  const fs::path file = store->file();
+  store.close();
+  for (auto _ : state) {
+    auto save = engine::SqlitePreferenceStore::open(file);
+    for (int i = 0; i < 8; ++i) save->setInt(BenchStore::key(i), i);
+  }
+}
+BENCHMARK(BM_SqliteStartWithNothingNew)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
