@@ -12,6 +12,7 @@
 #include "app/GameApp.h"
 #include "data/LevelTableCache.h"
 #include "engine/base/Log.h"
+#include "engine/core/World.h"
 #include "engine/scene/SceneFileCache.h"
 
 int main(int argc, char** argv) {
@@ -50,12 +51,16 @@ int main(int argc, char** argv) {
   // The level table's parse and the scene files read outlive the game and are left to the
   // process's end: taking them apart node by node costs a start-and-quit run about a fifth of its
   // time, and frees nothing anyone needs. Everything else (the game, its save, the session's
-  // folders) ends as usual.
+  // folders) ends as usual, but for the memory of the game's objects (below).
   const LevelTableCache levelTables = config.levelTables;
   if (!config.sceneCache) config.sceneCache = std::make_shared<engine::SceneFileCache>();
   const std::shared_ptr<engine::SceneFileCache> sceneFiles = config.sceneCache;
+  // As the world ends, its objects' onDisable and onDestroy run as always and every handle to them
+  // reads empty; only their memory is left here rather than freed piece by piece.
+  const auto leftObjects = std::make_shared<engine::World::LeftObjects>();
   {
     app::GameApp game(std::move(config));
+    game.world().leaveObjectsAtEnd(leftObjects);
     code = session->startGame(game, options);
     if (code == 0) code = session->runHeadless(game, options);
   }

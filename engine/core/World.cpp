@@ -16,7 +16,14 @@ World::World()
 World::~World() {
   // Objects first, while the systems and services their onDestroy may use still exist.
   for (GameObject* root : {sceneRoot_.get(), persistentRoot_.get()}) {
-    while (!root->children_.empty()) freeObject(*root->children_.back());
+    while (!root->children_.empty()) {
+      GameObject& last = *root->children_.back();
+      if (leftObjects_) {
+        leaveObject(last);
+      } else {
+        freeObject(last);
+      }
+    }
   }
   systems_.clear();
   systemsByType_.clear();
@@ -163,6 +170,30 @@ void World::freeObject(GameObject& object) {
   auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &object; });
   if (it != siblings.end()) {
     std::unique_ptr<GameObject> doomed = std::move(*it);
+    siblings.erase(it);
+  }
+  orderDirty_ = true;
+}
+
+namespace {
+
+// What the objects' destructors would do for their handles: every Ref to them reads empty.
+void clearHandles(GameObject& object) {
+  object.lifeToken()->target = nullptr;
+  for (const auto& component : object.components()) component->lifeToken()->target = nullptr;
+  for (const auto& child : object.children()) clearHandles(*child);
+}
+
+}  // namespace
+
+void World::leaveObject(GameObject& object) {
+  object.markDestroying();
+  finishDestroy(object);
+  clearHandles(object);
+  auto& siblings = object.parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &object; });
+  if (it != siblings.end()) {
+    leftObjects_->push_back(std::move(*it));
     siblings.erase(it);
   }
   orderDirty_ = true;

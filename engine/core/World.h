@@ -74,6 +74,13 @@ class World {
   // and delayed calls they own; systems are told through sceneCleared.
   void clearScene();
 
+  // What the world's end leaves of its objects when a program asks it to (see leaveObjectsAtEnd).
+  using LeftObjects = std::vector<std::unique_ptr<GameObject>>;
+  // Has the world's end hand its objects to `left` instead of taking them apart: every onDisable
+  // and onDestroy still runs and every Ref to them reads empty, only the memory is not given back
+  // piece by piece. For a program that ends right after and keeps `left` to its end.
+  void leaveObjectsAtEnd(std::shared_ptr<LeftObjects> left) { leftObjects_ = std::move(left); }
+
   // Called by objects when the hierarchy or component set changes, so the update order is rebuilt.
   void markOrderDirty() { orderDirty_ = true; }
   // The components that get update() this frame, in execution order. A rebuild while a frame runs
@@ -123,6 +130,8 @@ class World {
   void rebuildOrder();
   void collectOrder(GameObject& object);
   void freeObject(GameObject& object);
+  // freeObject's hooks, then the object goes to leftObjects_ with every handle to it cleared.
+  void leaveObject(GameObject& object);
   void freeComponentNow(Component& component);
   void finishDestroy(GameObject& object);
 
@@ -146,6 +155,7 @@ class World {
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::unordered_map<std::type_index, WorldSystem*> systemsByType_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  std::shared_ptr<LeftObjects> leftObjects_;
 };
 
 }  // namespace engine
