@@ -132,7 +132,7 @@ int AppSession::runHeadless(GameApp& game, const AppOptions& options) const {
 }
 
 int AppSession::playBotJobs(const AppOptions& options) const {
-  const auto scenes = std::make_shared<engine::SceneFileCache>();
+  const auto scenes = GameApp::sceneFiles();
   const LevelTableCache levelTables;
   const TutorialStepCache tutorialSteps;
   const int lastLevel = options.lastLevel.value_or(*options.level);

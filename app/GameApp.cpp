@@ -13,6 +13,8 @@
 #include "engine/core/StateDump.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/scene/SceneBake.h"
+#include "engine/scene/SceneFileCache.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AppLifecycle.h"
 #include "engine/services/DataFolder.h"
@@ -66,6 +68,13 @@ std::unique_ptr<WallClock> wallClock(const std::optional<ShiftedClock::Setting>&
 
 }  // namespace
 
+std::shared_ptr<SceneFileCache> GameApp::sceneFiles() {
+  // The build writes the baked scenes beside the baked level table.
+  auto bake = BakedLevelTable::besideProgram();
+  if (!bake.empty()) bake.replace_filename(SceneBake::kFileName);
+  return std::make_shared<SceneFileCache>(std::move(bake));
+}
+
 GameApp::GameApp(Config config)
     : assets_(config.assets.empty() ? TextResources::defaultAssetsRoot() : config.assets),
       dataFolder_(saveFolder(config.dataDir)),
@@ -110,6 +119,7 @@ GameApp::GameApp(Config config)
       std::make_unique<SupportMailOutbox>(std::make_shared<SmtpSupportMailer>(SupportMailSettings::load())));
   w.addSystem(std::make_unique<InputSystem>());
   w.addSystem(std::make_unique<TweenSystem>(w));
+  if (!config.sceneCache) config.sceneCache = sceneFiles();
   w.addSystem(std::make_unique<SceneManager>(assets_ / "scenes", std::move(config.sceneCache)));
   logDebug("assets ", assets_.string(), ", save in ", dataFolder_.string(), ", seed ", seed_);
 }

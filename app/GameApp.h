@@ -38,7 +38,8 @@ class GameApp {
     // A save no one reads again (the bot's own): the preferences live in memory and analytics
     // events are dropped, so nothing is written to the folder.
     bool throwawaySave = false;
-    // Scene files already read, shared by the games of one process; null: a cache of this game's.
+    // Scene files already read, shared by the games of one process; null: a cache of this game's
+    // (over the build's baked scenes, as sceneFiles() makes).
     std::shared_ptr<engine::SceneFileCache> sceneCache;
     // The level table already read, shared the same way (a copy shares the store); by default a
     // store of this game's.
@@ -52,6 +53,10 @@ class GameApp {
     // else the device's clock.
     std::optional<engine::ShiftedClock::Setting> clock;
   };
+
+  // A cache of scene files for a process's games, over the scenes the build bakes beside the
+  // programs.
+  static std::shared_ptr<engine::SceneFileCache> sceneFiles();
 
   explicit GameApp(Config config);
   // Emits the app's quit event (once), then ends the world.

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   // time, and frees nothing anyone needs. Everything else (the game, its save, the session's
   // folders) ends as usual, but for the memory of the game's objects (below).
   const LevelTableCache levelTables = config.levelTables;
-  if (!config.sceneCache) config.sceneCache = std::make_shared<engine::SceneFileCache>();
+  if (!config.sceneCache) config.sceneCache = app::GameApp::sceneFiles();
   const std::shared_ptr<engine::SceneFileCache> sceneFiles = config.sceneCache;
   // As the world ends, its objects' onDisable and onDestroy run as always and every handle to them
   // reads empty; only their memory is left here rather than freed piece by piece.

@@ -3,8 +3,8 @@
 // save opening a kitchen as `panquette-headless --level L --job 3 --bot` does, cold (every scene
 // read, expanded and built anew) and with the scenes, the level table and the tutorial steps
 // already read (a process playing many jobs), then the two reads that dominate the cold start: the
-// level table (parsed, and from the build's bake) and a kitchen's scene file, and the tutorials'
-// step table.
+// level table (parsed, and from the build's bake) and a kitchen's scene file (whole, and its
+// descriptions parsed or from the build's bake), and the tutorials' step table.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,6 +18,7 @@
 #include "data/LevelTableReader.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneFileCache.h"
+#include "engine/scene/SceneFileRead.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/TextResources.h"
 #include "engine/testing/TempDir.h"
@@ -134,6 +135,30 @@ void BM_ReadKitchenScene(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadKitchenScene)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
+// A kitchen's descriptions as a build's first step takes them, before any object is built: its
+// JSON parsed and its templates expanded (0), or decoded from the build's bake (1).
+void BM_KitchenSceneDescriptions(benchmark::State& state) {
+  engine::Log::setQuiet(true);
+  const auto file = engine::TextResources::defaultAssetsRoot() / "scenes" / "Kitchen 1.json";
+  const bool baked = state.range(0) == 1;
+  for (auto _ : state) {
+    std::shared_ptr<const engine::SceneFileCache::Entry> entry;
+    if (baked) {
+      entry = app::GameApp::sceneFiles()->find(file);
+    } else {
+      engine::SceneErrors errors(file.string());
+      std::string name;
+      entry = engine::SceneFileRead::read(file, errors, name);
+    }
+    if (!entry) {
+      state.SkipWithError(baked ? "no baked Kitchen 1 beside the benchmark" : "Kitchen 1 does not read");
+      break;
+    }
+    benchmark::DoNotOptimize(entry->objects.size());
+  }
+}
+BENCHMARK(BM_KitchenSceneDescriptions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

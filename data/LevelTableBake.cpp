@@ -1,11 +1,13 @@
 #include "data/LevelTableBake.h"
 
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
+#include "engine/base/BakeBytes.h"
+
 namespace {
+
+using engine::checksum;
 
 constexpr std::string_view kMagic = "PQLEVELS";
 constexpr std::uint32_t kVersion = 1;
@@ -13,75 +15,8 @@ constexpr std::uint8_t kRecord = 1;
 constexpr std::uint8_t kWinsKey = 2;
 constexpr int kMaxOrdersPerCustomer = 3;
 
-// FNV-1a over eight bytes at a time (then the rest one by one): a damaged byte changes it, and
-// it costs a program's start next to nothing.
-std::uint64_t checksum(std::string_view bytes) {
-  constexpr std::uint64_t kPrime = 1099511628211ull;
-  std::uint64_t hash = 14695981039346656037ull;
-  std::size_t i = 0;
-  for (; i + sizeof(std::uint64_t) <= bytes.size(); i += sizeof(std::uint64_t)) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes.data() + i, sizeof(word));
-    hash = (hash ^ word) * kPrime;
-  }
-  for (; i < bytes.size(); ++i) hash = (hash ^ static_cast<unsigned char>(bytes[i])) * kPrime;
-  return hash;
-}
-
-class Writer {
- public:
-  template <typename T>
-  void number(T value) {
-    std::array<char, sizeof(T)> bytes;
-    std::memcpy(bytes.data(), &value, sizeof(T));
-    out_.append(bytes.data(), bytes.size());
-  }
-  void text(std::string_view s) {
-    number(static_cast<std::uint32_t>(s.size()));
-    out_.append(s);
-  }
-  std::string& out() { return out_; }
-
- private:
-  std::string out_;
-};
-
-// Reads what Writer wrote; every read is checked against the bytes left, and a count is checked
-// before anything is reserved for it.
-class Reader {
- public:
-  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
-
-  template <typename T>
-  bool number(T& value) {
-    if (bytes_.size() < sizeof(T)) return false;
-    std::memcpy(&value, bytes_.data(), sizeof(T));
-    bytes_.remove_prefix(sizeof(T));
-    return true;
-  }
-  bool bytes(std::uint64_t size, std::string_view& out) {
-    if (bytes_.size() < size) return false;
-    out = bytes_.substr(0, size);
-    bytes_.remove_prefix(size);
-    return true;
-  }
-  bool text(std::string_view& out) {
-    std::uint32_t size = 0;
-    return number(size) && bytes(size, out);
-  }
-  bool text(std::string& out) {
-    std::string_view view;
-    if (!text(view)) return false;
-    out.assign(view);
-    return true;
-  }
-  // A count of items of at least `least` bytes each.
-  bool count(std::uint32_t& n, std::size_t least) { return number(n) && n <= bytes_.size() / least; }
-  bool done() const { return bytes_.empty(); }
-
- private:
-  std::string_view bytes_;
-};
+using Writer = engine::ByteWriter;
+using Reader = engine::ByteReader;
 
 void writeJob(Writer& w, const LevelTable::Job& job) {
   w.number(static_cast<std::uint8_t>((job.record ? kRecord : 0) | (job.winsKey ? kWinsKey : 0)));

@@ -2,15 +2,14 @@
 // for the programs to read at start instead of parsing the JSON. The build runs it whenever the JSON
 // or this program changes. A text that is not JSON is refused (exit 1), so a broken table stops the
 // build rather than shipping without a bake.
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
-#include <system_error>
 
 #include "data/LevelTableBake.h"
+#include "engine/base/BakeBytes.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -37,20 +36,8 @@ int main(int argc, char** argv) {
     std::cerr << "bake_level_table: the baked table does not read back (" << why << ")\n";
     return 1;
   }
-  // Written beside the target and renamed over it, so a program never reads half a file.
-  const std::filesystem::path partial = out.string() + ".partial";
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    file.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-    if (!file.flush()) {
-      std::cerr << "bake_level_table: cannot write " << partial << '\n';
-      return 1;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(partial, out, ec);
-  if (ec) {
-    std::cerr << "bake_level_table: cannot write " << out << ": " << ec.message() << '\n';
+  if (!engine::writeBakedFile(out, *bytes, error)) {
+    std::cerr << "bake_level_table: " << error << '\n';
     return 1;
   }
   return 0;

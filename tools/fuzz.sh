@@ -28,7 +28,7 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-all=(level_table level_table_bake tutorial_steps scene scene_template build_list colour_file text_resources script
+all=(level_table level_table_bake scene_bake tutorial_steps scene scene_template build_list colour_file text_resources script
      prefs_file cross_promotion remote_config ad_network notifications support_mail window_settings picture_file
      json_quick_parse)
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
@@ -96,6 +96,7 @@ shipped() {
   case "$1" in
     level_table) echo assets/data/GameData.json ;;
     level_table_bake) if [ -f "$build/GameData.baked" ]; then echo "$build/GameData.baked"; fi ;;
+    scene_bake) if [ -f "$build/Scenes.baked" ]; then echo "$build/Scenes.baked"; fi ;;
     tutorial_steps) echo assets/data/TutorialSteps.json ;;
     scene) find assets/scenes -maxdepth 1 -name '*.json' ! -name build.json ;;
     scene_template) find assets/scenes/templates -name '*.json' 2>/dev/null ;;
@@ -121,6 +122,7 @@ for t in "${targets[@]}"; do
   [ "$t" = colour_file ] && dict=""
   [ "$t" = picture_file ] && dict=""
   [ "$t" = level_table_bake ] && dict=""
+  [ "$t" = scene_bake ] && dict=""
   [ "$t" = script ] && dict=fuzz/script.dict
   log="$build/fuzz-$t.log"
   echo "== fuzz_$t for ${each}s"

@@ -1,23 +1,18 @@
 #include "engine/scene/SceneBuild.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/scene/JsonFieldReader.h"
 #include "engine/scene/LinkPath.h"
-#include "engine/scene/TemplateExpander.h"
-#include "engine/services/JsonQuickParse.h"
-#include "engine/services/JsonText.h"
+#include "engine/scene/SceneFileRead.h"
 
 namespace engine {
 namespace {
 
 using nlohmann::json;
 
-const std::set<std::string> kFileMembers = {"name", "templates", "objects"};
 const std::set<std::string> kObjectMembers = {"name",     "active", "tag",        "position", "scale",
                                               "rotation", "size",   "components", "children"};
 const std::set<std::string> kComponentReserved = {"type", "enabled"};
@@ -30,14 +25,6 @@ std::string kindName(const LinkAccess& link) {
     if (entry && kind == detail::demangledName(entry->type.name())) return name;
   }
   return kind;
-}
-
-// How an object description is named in messages before it is built.
-std::string displayName(const json& desc) {
-  for (const char* key : {"name", "template"}) {
-    if (desc.is_object() && desc.contains(key) && desc[key].is_string()) return desc[key].get<std::string>();
-  }
-  return "?";
 }
 
 std::string describe(const Object* object) {
@@ -95,73 +82,17 @@ bool SceneBuild::step() {
 }
 
 void SceneBuild::read() {
-  if (cache_) {
-    if (auto entry = cache_->find(file_)) {
-      sceneName_ = entry->sceneName;
-      objects_ = std::shared_ptr<const std::vector<json>>(entry, &entry->objects);
-      phase_ = objects_->empty() ? Phase::Links : Phase::Objects;
-      return;
-    }
+  std::shared_ptr<const SceneFileCache::Entry> entry = cache_ ? cache_->find(file_) : nullptr;
+  if (entry) {
+    sceneName_ = entry->sceneName;
+  } else {
+    auto read = SceneFileRead::read(file_, errors_, sceneName_);
+    if (!read) return;
+    if (cache_) cache_->store(file_, read);
+    entry = std::move(read);
   }
-  std::optional<std::string> text = SceneFileCache::readText(file_);
-  if (!text) {
-    std::error_code ec;
-    errors_.add("", "",
-                std::filesystem::exists(file_, ec) ? "cannot read the scene file" : "scene file not found");
-    return;
-  }
-  JsonText::Parsed parsed = JsonQuickParse::parse(*text);
-  if (!parsed.value) {
-    errors_.add("", "", parsed.error);
-    return;
-  }
-  json& root = *parsed.value;
-  if (!root.is_object()) {
-    errors_.add("", "", std::string("expected a scene object, got ") + root.type_name());
-    return;
-  }
-  for (const auto& [key, value] : root.items()) {
-    if (!kFileMembers.count(key)) errors_.add("", key, "unknown member of the scene file");
-  }
-  if (auto name = root.find("name"); name != root.end()) {
-    if (name->is_string()) {
-      sceneName_ = name->get<std::string>();
-    } else {
-      errors_.add("", "name", std::string("expected a string, got ") + name->type_name());
-    }
-  }
-  const json* templates = nullptr;
-  if (auto it = root.find("templates"); it != root.end()) {
-    if (!it->is_object()) {
-      errors_.add("", "templates", std::string("expected an object of templates, got ") + it->type_name());
-    } else {
-      templates = &*it;
-    }
-  }
-  auto objects = root.find("objects");
-  if (objects == root.end() || !objects->is_array()) {
-    errors_.add("", "objects", "expected a list of objects");
-    return;
-  }
-  if (!errors_.empty()) return;
-
-  TemplateExpander expander(templates, file_.parent_path() / "templates", errors_);
-  auto entry = std::make_shared<SceneFileCache::Entry>();
-  // The descriptions are moved out of the parsed file, which is dropped after this step.
-  for (auto& object : *objects) {
-    const std::string where = "/" + displayName(object);
-    if (auto expanded = expander.expand(std::move(object), where))
-      entry->objects.push_back(std::move(*expanded));
-  }
-  if (!errors_.empty()) return;
-  entry->sceneName = sceneName_;
   objects_ = std::shared_ptr<const std::vector<json>>(entry, &entry->objects);
   phase_ = objects_->empty() ? Phase::Links : Phase::Objects;
-  if (cache_) {
-    entry->sources.emplace_back(file_, std::move(*text));
-    for (const auto& source : expander.sources()) entry->sources.push_back(source);
-    cache_->store(file_, std::move(entry));
-  }
 }
 
 void SceneBuild::buildObject(const json& desc, GameObject& parent, const std::string& parentPath,

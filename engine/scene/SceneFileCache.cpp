@@ -4,6 +4,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/scene/BakedScenes.h"
+
 namespace engine {
 
 std::optional<std::string> SceneFileCache::readText(const std::filesystem::path& file) {
@@ -15,13 +17,24 @@ std::optional<std::string> SceneFileCache::readText(const std::filesystem::path&
   return std::move(text).str();
 }
 
-std::shared_ptr<const SceneFileCache::Entry> SceneFileCache::find(const std::filesystem::path& file) const {
+SceneFileCache::SceneFileCache() = default;
+SceneFileCache::SceneFileCache(std::filesystem::path bake)
+    : baked_(std::make_unique<BakedScenes>(std::move(bake))) {}
+SceneFileCache::~SceneFileCache() = default;
+
+std::shared_ptr<const SceneFileCache::Entry> SceneFileCache::find(const std::filesystem::path& file) {
   std::shared_ptr<const Entry> entry;
   {
     std::lock_guard lock(mutex_);
     auto it = entries_.find(file.string());
-    if (it == entries_.end()) return nullptr;
-    entry = it->second;
+    if (it != entries_.end()) entry = it->second;
+  }
+  if (!entry) {
+    // The bake checks its own sources.
+    if (!baked_) return nullptr;
+    entry = baked_->load(file);
+    if (entry) store(file, entry);
+    return entry;
   }
   // Comparing the texts costs a read of each file, far less than parsing and expanding them.
   for (const auto& [source, text] : entry->sources) {

@@ -40,8 +40,8 @@ class TemplateExpander {
   // `where` is the object's path, for messages.
   std::optional<nlohmann::json> expand(nlohmann::json object, const std::string& where);
 
-  // The template files read so far, with their text.
-  const std::vector<std::pair<std::filesystem::path, std::string>>& sources() const { return sources_; }
+  // The template files read so far, with their text, moved out.
+  std::vector<std::pair<std::filesystem::path, std::string>> takeSources() { return std::move(sources_); }
 
  private:
   std::optional<nlohmann::json> expandAt(nlohmann::json object, const std::string& where, int level);
