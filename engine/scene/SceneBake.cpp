@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "engine/base/BakeBytes.h"
@@ -171,7 +172,8 @@ class Reader : public ByteReader {
           std::string_view key;
           if (!bytes(key)) return false;
           // The hint is checked against the last key only; a key out of order or twice is refused.
-          const auto it = members.emplace_hint(members.end(), std::string(key), nullptr);
+          const auto it = members.emplace_hint(members.end(), std::piecewise_construct,
+                                               std::forward_as_tuple(key.data(), key.size()), std::tuple<>());
           if (members.size() != i + 1 || std::next(it) != members.end()) return false;
           if (!value(it->second, depth + 1)) return false;
         }
