@@ -148,8 +148,7 @@ class Reader : public ByteReader {
       case kString: {
         std::string_view s;
         if (!bytes(s)) return false;
-        out = json::value_t::string;
-        out.get_ref<std::string&>().assign(s);
+        out = s;  // the library makes its string from the view directly
         return true;
       }
       case kArray: {
