@@ -9,6 +9,12 @@
 namespace engine {
 namespace {
 
+// Lets the name table be searched with a string_view, without making a string of it.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct Registry {
   // Room for every class the game registers, so that filling the tables at start-up (before
   // main) neither rehashes them nor moves the entries as they grow.
@@ -23,7 +29,7 @@ struct Registry {
 
   std::vector<ComponentRegistry::Entry> entries;
   std::unordered_map<std::type_index, std::unordered_map<std::string, ComponentRegistry::Method>> methods;
-  std::unordered_map<std::string, std::size_t> byName;
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> byName;
   std::unordered_map<std::type_index, std::size_t> byType;
 };
 
@@ -55,7 +61,7 @@ bool ComponentRegistry::add(Entry entry) {
 
 const ComponentRegistry::Entry* ComponentRegistry::find(std::string_view name) {
   Registry& r = registry();
-  auto it = r.byName.find(std::string(name));
+  auto it = r.byName.find(name);
   return it == r.byName.end() ? nullptr : &r.entries[it->second];
 }
 

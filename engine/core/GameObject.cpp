@@ -231,9 +231,14 @@ bool GameObject::containsWorldPoint(Vec2 world) const {
 }
 
 Component& GameObject::attachUnawoken(std::unique_ptr<Component> component) {
-  component->gameObject_ = this;
   // Looked up once here, where the component's class is final, so ordering a frame needs no lookup.
-  component->executionOrder_ = ComponentRegistry::executionOrder(std::type_index(typeid(*component)));
+  const int order = ComponentRegistry::executionOrder(std::type_index(typeid(*component)));
+  return attachUnawoken(std::move(component), order);
+}
+
+Component& GameObject::attachUnawoken(std::unique_ptr<Component> component, int executionOrder) {
+  component->gameObject_ = this;
+  component->executionOrder_ = executionOrder;
   Component& ref = *component;
   components_.push_back(std::move(component));
   world_->markOrderDirty();

@@ -85,6 +85,8 @@ class GameObject final : public Object {
   // Attaches a component without running its lifecycle: loaders and copies set every field
   // first, then wake the whole subtree with World::awaken.
   Component& attachUnawoken(std::unique_ptr<Component> component);
+  // The same, for a caller that holds the class's execution order already (its registry entry).
+  Component& attachUnawoken(std::unique_ptr<Component> component, int executionOrder);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   template <class T>
   T* getComponent() const;

@@ -11,10 +11,17 @@ namespace engine {
 
 using nlohmann::json;
 
-JsonFieldReader::JsonFieldReader(Pass pass, const json& json, std::string prefix,
-                                 const std::set<std::string>* reserved, ErrorSink errors, LinkSetter links)
-    : pass_(pass), reserved_(reserved), errors_(std::move(errors)), links_(std::move(links)) {
-  stack_.push_back(Frame{&json, std::move(prefix)});
+JsonFieldReader::JsonFieldReader(Pass pass, const json& json, std::string_view prefix,
+                                 std::span<const std::string_view> reserved, ErrorSink errors,
+                                 LinkSetter links)
+    : pass_(pass), prefix_(prefix), reserved_(reserved), errors_(errors), links_(links) {
+  stack_.reserve(4);
+  found_.reserve(16);
+  stack_.push_back(Frame{&json, nullptr, 0, 0, 0});
+}
+
+void JsonFieldReader::pushFrame(const json* node) {
+  stack_.push_back(Frame{node, fieldName_, fieldIndex_, 0, found_.size()});
 }
 
 const json* JsonFieldReader::lookup(const char* name) {
@@ -26,17 +33,23 @@ const json* JsonFieldReader::lookup(const char* name) {
     return &(*frame.node)[frame.nextIndex++];
   }
   if (!frame.node->is_object()) return nullptr;
-  auto it = frame.node->find(name);
+  auto it = frame.node->find(std::string_view(name));
   if (it == frame.node->end()) return nullptr;
   fieldName_ = name;
-  if (pass_ == Pass::Values) frame.found.push_back(&*it);
+  if (pass_ == Pass::Values) found_.push_back(&*it);
   return &*it;
 }
 
+std::string JsonFieldReader::framePath(std::size_t depth) const {
+  if (depth == 0) return std::string(prefix_);
+  const Frame& frame = stack_[depth];
+  if (!frame.name) return framePath(depth - 1) + "[" + std::to_string(frame.index) + "]";
+  return framePath(depth - 1) + "." + frame.name;
+}
+
 std::string JsonFieldReader::fieldPath() const {
-  const Frame& frame = stack_.back();
-  if (!fieldName_) return frame.path + "[" + std::to_string(fieldIndex_) + "]";
-  return frame.path + "." + fieldName_;
+  if (!fieldName_) return framePath(stack_.size() - 1) + "[" + std::to_string(fieldIndex_) + "]";
+  return framePath(stack_.size() - 1) + "." + fieldName_;
 }
 
 void JsonFieldReader::wrongType(const char* expected, const json& got) {
@@ -88,7 +101,7 @@ void JsonFieldReader::visit(const char* name, std::string& value) {
   const json* v = lookup(name);
   if (!v || pass_ != Pass::Values) return;
   if (!v->is_string()) return wrongType("a string", *v);
-  value = v->get<std::string>();
+  value = v->get_ref<const std::string&>();
 }
 
 void JsonFieldReader::visit(const char* name, Vec2& value) {
@@ -121,7 +134,7 @@ void JsonFieldReader::visit(const char* name, LinkAccess& link) {
     return;
   }
   if (!links_) return;
-  if (std::string problem = links_(v->get<std::string>(), link); !problem.empty()) fail(problem);
+  if (std::string problem = links_(v->get_ref<const std::string&>(), link); !problem.empty()) fail(problem);
 }
 
 void JsonFieldReader::visit(const char* name, ListAccess& list) {
@@ -135,9 +148,10 @@ void JsonFieldReader::visit(const char* name, ListAccess& list) {
     list.resize(v->size());
     if (!v->empty()) mayHoldLinks_ = true;
   }
-  stack_.push_back(Frame{v, fieldPath()});
+  pushFrame(v);
   const std::size_t n = std::min(list.size(), v->size());
   for (std::size_t i = 0; i < n; ++i) list.visitElement(i, *this);
+  found_.resize(stack_.back().foundBegin);
   stack_.pop_back();
 }
 
@@ -149,24 +163,28 @@ void JsonFieldReader::visit(const char* name, StructAccess& record) {
     return;
   }
   if (pass_ == Pass::Values) mayHoldLinks_ = true;
-  stack_.push_back(Frame{v, fieldPath()});
+  pushFrame(v);
   record.visitFields(*this);
-  if (pass_ == Pass::Values) reportUnknown(stack_.back(), nullptr);
+  if (pass_ == Pass::Values) reportUnknown({});
+  found_.resize(stack_.back().foundBegin);
   stack_.pop_back();
 }
 
-void JsonFieldReader::reportUnknown(const Frame& frame, const std::set<std::string>* reserved) {
+// Checks the members of the top frame against those visited in it.
+void JsonFieldReader::reportUnknown(std::span<const std::string_view> reserved) {
+  const Frame& frame = stack_.back();
+  const auto found = std::span(found_).subspan(frame.foundBegin);
   for (const auto& [key, value] : frame.node->items()) {
     // A class visits few fields, so a plain search of them stays cheap on a hostile object.
-    const bool visited = std::find(frame.found.begin(), frame.found.end(), &value) != frame.found.end();
-    if (!visited && !(reserved && reserved->count(key))) errors_(frame.path + "." + key, "unknown field");
+    if (std::find(found.begin(), found.end(), &value) != found.end()) continue;
+    if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
+    errors_(framePath(stack_.size() - 1) + "." + key, "unknown field");
   }
 }
 
 void JsonFieldReader::reportUnknownFields() {
-  if (pass_ == Pass::Values && stack_.size() == 1 && stack_.front().node->is_object()) {
-    reportUnknown(stack_.front(), reserved_);
-  }
+  if (pass_ == Pass::Values && stack_.size() == 1 && stack_.front().node->is_object())
+    reportUnknown(reserved_);
 }
 
 }  // namespace engine

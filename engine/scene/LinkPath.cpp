@@ -6,7 +6,8 @@ namespace engine {
 
 LinkTarget resolveLinkPath(std::string_view path, const GameObject& holder, const GameObject& top,
                            ChildIndex* index) {
-  const std::string quoted = "link \"" + std::string(path) + "\"";
+  // Made only for a message: most links resolve.
+  auto quoted = [&] { return "link \"" + std::string(path) + "\""; };
   std::string_view objectPart = path;
   std::string_view classPart;
   const auto hash = path.rfind('#');
@@ -45,15 +46,15 @@ LinkTarget resolveLinkPath(std::string_view path, const GameObject& holder, cons
     }
     object = next;
   }
-  if (!object || object == &top) return {nullptr, quoted + " names no object"};
+  if (!object || object == &top) return {nullptr, quoted() + " names no object"};
   if (!hasClass) return {const_cast<GameObject*>(object), {}};
 
   const ComponentRegistry::Entry* entry = ComponentRegistry::find(classPart);
-  if (!entry) return {nullptr, quoted + ": unknown component class \"" + std::string(classPart) + "\""};
+  if (!entry) return {nullptr, quoted() + ": unknown component class \"" + std::string(classPart) + "\""};
   for (const auto& component : object->components()) {
     if (!component->destroying() && entry->isInstance(*component)) return {component.get(), {}};
   }
-  return {nullptr, quoted + ": " + object->path() + " has no " + entry->name + " component"};
+  return {nullptr, quoted() + ": " + object->path() + " has no " + entry->name + " component"};
 }
 
 }  // namespace engine

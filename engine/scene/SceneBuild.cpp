@@ -1,6 +1,7 @@
 #include "engine/scene/SceneBuild.h"
 
-#include <set>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/ComponentRegistry.h"
@@ -12,10 +13,35 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
+using namespace std::string_view_literals;
 
-const std::set<std::string> kObjectMembers = {"name",     "active", "tag",        "position", "scale",
-                                              "rotation", "size",   "components", "children"};
-const std::set<std::string> kComponentReserved = {"type", "enabled"};
+constexpr std::string_view kObjectMembers[] = {"name",     "active", "tag",        "position", "scale",
+                                               "rotation", "size",   "components", "children"};
+constexpr std::string_view kComponentReserved[] = {"type", "enabled"};
+
+bool isObjectMember(std::string_view key) {
+  return std::find(std::begin(kObjectMembers), std::end(kObjectMembers), key) != std::end(kObjectMembers);
+}
+
+// "components[2]": where a description sits in its list, for messages.
+std::string memberName(const char* list, std::size_t index) {
+  return std::string(list) + "[" + std::to_string(index) + "]";
+}
+
+// An object's path, made at its first message and kept for the next ones (a hostile file may give
+// an object many).
+class PathForMessages {
+ public:
+  explicit PathForMessages(const GameObject& object) : object_(object) {}
+  const std::string& operator()() {
+    if (path_.empty()) path_ = object_.path();
+    return path_;
+  }
+
+ private:
+  const GameObject& object_;
+  std::string path_;
+};
 
 // The registered name of the class a link holds, when it is registered (else its C++ name).
 std::string kindName(const LinkAccess& link) {
@@ -62,7 +88,7 @@ bool SceneBuild::step() {
       break;
     case Phase::Objects:
       if (nextObject_ < objects_->size()) {
-        buildObject((*objects_)[nextObject_], *staging_, "", "objects[" + std::to_string(nextObject_) + "]");
+        buildObject((*objects_)[nextObject_], *staging_, "objects", nextObject_);
         ++nextObject_;
       }
       if (nextObject_ >= objects_->size()) phase_ = Phase::Links;
@@ -95,25 +121,30 @@ void SceneBuild::read() {
   phase_ = objects_->empty() ? Phase::Links : Phase::Objects;
 }
 
-void SceneBuild::buildObject(const json& desc, GameObject& parent, const std::string& parentPath,
-                             const std::string& field) {
-  const std::string at = parentPath.empty() ? "/" : parentPath;
+void SceneBuild::buildObject(const json& desc, GameObject& parent, const char* list, std::size_t index) {
+  // The paths and member names below are made only for a message: a scene has thousands of objects.
+  auto at = [&] {
+    std::string path = parent.path();
+    return path.empty() ? std::string("/") : path;
+  };
   if (!desc.is_object()) {
-    errors_.add(at, field, std::string("expected an object, got ") + desc.type_name());
+    errors_.add(at(), memberName(list, index), std::string("expected an object, got ") + desc.type_name());
     return;
   }
-  auto nameIt = desc.find("name");
+  auto nameIt = desc.find("name"sv);
   if (nameIt == desc.end() || !nameIt->is_string() || nameIt->get_ref<const std::string&>().empty() ||
       nameIt->get_ref<const std::string&>().find('/') != std::string::npos) {
-    errors_.add(at, field + ".name", "expected a non-empty name without '/'");
+    errors_.add(at(), memberName(list, index) + ".name", "expected a non-empty name without '/'");
     return;
   }
-  const std::string where = parentPath + "/" + nameIt->get<std::string>();
+  GameObject& object = parent.createChild(nameIt->get<std::string>());
+  // The staged tree holds the file's objects under a nameless root, so an object's path is the
+  // one its messages give ("/Counter/Plate").
+  PathForMessages where(object);
   for (const auto& [key, value] : desc.items()) {
-    if (!kObjectMembers.count(key)) errors_.add(where, key, "unknown member of an object");
+    if (!isObjectMember(key)) errors_.add(where(), key, "unknown member of an object");
   }
 
-  GameObject& object = parent.createChild(nameIt->get<std::string>());
   // The object members are read with the same reader as component fields.
   struct Transform {
     bool active;
@@ -130,98 +161,99 @@ void SceneBuild::buildObject(const json& desc, GameObject& parent, const std::st
     }
   } t{object.activeSelf(), object.tag(),  object.localPosition(),
       object.localScale(), object.size(), object.localRotation()};
-  JsonFieldReader reader(JsonFieldReader::Pass::Values, desc, "", nullptr,
-                         [&](const std::string& f, const std::string& problem) {
-                           // The reader writes ".position" for a top-level member.
-                           errors_.add(where, f.substr(1), problem);
-                         });
+  auto transformError = [&](const std::string& f, const std::string& problem) {
+    // The reader writes ".position" for a top-level member.
+    errors_.add(where(), f.substr(1), problem);
+  };
+  JsonFieldReader reader(JsonFieldReader::Pass::Values, desc, "", {}, transformError);
   t.visitFields(reader);
-  object.setTag(t.tag);
+  object.setTag(std::move(t.tag));
   object.setLocalPosition(t.position);
   object.setLocalScale(t.scale);
   object.setLocalRotation(t.rotation);
   object.setSize(t.size);
   if (!t.active) object.setActive(false);
 
-  if (auto components = desc.find("components"); components != desc.end()) {
+  if (auto components = desc.find("components"sv); components != desc.end()) {
     if (!components->is_array()) {
-      errors_.add(where, "components", std::string("expected a list, got ") + components->type_name());
+      errors_.add(where(), "components", std::string("expected a list, got ") + components->type_name());
     } else {
-      const auto sharedWhere = std::make_shared<const std::string>(where);
-      for (std::size_t i = 0; i < components->size(); ++i) {
-        addComponent((*components)[i], object, sharedWhere, "components[" + std::to_string(i) + "]");
-      }
+      for (std::size_t i = 0; i < components->size(); ++i) addComponent((*components)[i], object, i);
     }
   }
-  if (auto children = desc.find("children"); children != desc.end()) {
+  if (auto children = desc.find("children"sv); children != desc.end()) {
     if (!children->is_array()) {
-      errors_.add(where, "children", std::string("expected a list, got ") + children->type_name());
+      errors_.add(where(), "children", std::string("expected a list, got ") + children->type_name());
     } else {
-      for (std::size_t i = 0; i < children->size(); ++i) {
-        buildObject((*children)[i], object, where, "children[" + std::to_string(i) + "]");
-      }
+      for (std::size_t i = 0; i < children->size(); ++i) buildObject((*children)[i], object, "children", i);
     }
   }
 }
 
-void SceneBuild::addComponent(const json& desc, GameObject& object,
-                              const std::shared_ptr<const std::string>& sharedWhere,
-                              const std::string& field) {
-  const std::string& where = *sharedWhere;
+void SceneBuild::addComponent(const json& desc, GameObject& object, std::size_t index) {
+  PathForMessages where(object);
   if (!desc.is_object()) {
-    errors_.add(where, field, std::string("expected an object, got ") + desc.type_name());
+    errors_.add(where(), memberName("components", index),
+                std::string("expected an object, got ") + desc.type_name());
     return;
   }
-  auto type = desc.find("type");
+  auto type = desc.find("type"sv);
   if (type == desc.end() || !type->is_string()) {
-    errors_.add(where, field + ".type", "expected the component's class name");
+    errors_.add(where(), memberName("components", index) + ".type", "expected the component's class name");
     return;
   }
-  const std::string typeName = type->get<std::string>();
+  const std::string& typeName = type->get_ref<const std::string&>();
   const ComponentRegistry::Entry* entry = ComponentRegistry::find(typeName);
   if (!entry) {
-    errors_.add(where, field + ".type", "unknown component type \"" + typeName + "\"");
+    errors_.add(where(), memberName("components", index) + ".type",
+                "unknown component type \"" + typeName + "\"");
     return;
   }
   if (!entry->create) {
-    errors_.add(where, field + ".type", "component type \"" + typeName + "\" is abstract");
+    errors_.add(where(), memberName("components", index) + ".type",
+                "component type \"" + typeName + "\" is abstract");
     return;
   }
   std::unique_ptr<Component> created = entry->create();
-  if (auto enabled = desc.find("enabled"); enabled != desc.end()) {
+  if (auto enabled = desc.find("enabled"sv); enabled != desc.end()) {
     if (enabled->is_boolean()) {
       created->setEnabled(enabled->get<bool>());
     } else {
-      errors_.add(where, typeName + ".enabled",
+      errors_.add(where(), typeName + ".enabled",
                   std::string("expected true or false, got ") + enabled->type_name());
     }
   }
-  Component& component = object.attachUnawoken(std::move(created));
-  JsonFieldReader reader(
-      JsonFieldReader::Pass::Values, desc, typeName, &kComponentReserved,
-      [&](const std::string& f, const std::string& problem) { errors_.add(where, f, problem); });
+  // The entry made the component, so its order is the one for the component's own class.
+  Component& component = object.attachUnawoken(std::move(created), entry->executionOrder);
+  auto fieldError = [&](const std::string& f, const std::string& problem) {
+    errors_.add(where(), f, problem);
+  };
+  JsonFieldReader reader(JsonFieldReader::Pass::Values, desc, typeName, kComponentReserved, fieldError);
   component.visitFields(reader);
   reader.reportUnknownFields();
-  if (reader.mayHoldLinks()) pending_.push_back({&component, &desc, sharedWhere});
+  if (reader.mayHoldLinks()) pending_.push_back({&component, &desc, &typeName});
 }
 
 void SceneBuild::resolveLinks() {
   ChildIndex index;  // the staged tree does not change while links are set
   for (const PendingComponent& p : pending_) {
     GameObject& holder = p.component->gameObject();
-    JsonFieldReader reader(
-        JsonFieldReader::Pass::Links, *p.fields, p.component->typeName(), &kComponentReserved,
-        [&](const std::string& f, const std::string& problem) { errors_.add(*p.where, f, problem); },
-        [&](const std::string& path, LinkAccess& link) -> std::string {
-          const LinkTarget target = resolveLinkPath(path, holder, *staging_, &index);
-          if (!target.object) return target.error;
-          if (link.assign(target.object)) return {};
-          if (dynamic_cast<GameObject*>(target.object)) {
-            return "link \"" + path + "\": " + static_cast<GameObject*>(target.object)->path() + " has no " +
-                   kindName(link) + " component";
-          }
-          return "link \"" + path + "\" names " + describe(target.object) + ", not a " + kindName(link);
-        });
+    PathForMessages where(holder);
+    auto fieldError = [&](const std::string& f, const std::string& problem) {
+      errors_.add(where(), f, problem);
+    };
+    auto setLink = [&](const std::string& path, LinkAccess& link) -> std::string {
+      const LinkTarget target = resolveLinkPath(path, holder, *staging_, &index);
+      if (!target.object) return target.error;
+      if (link.assign(target.object)) return {};
+      if (dynamic_cast<GameObject*>(target.object)) {
+        return "link \"" + path + "\": " + static_cast<GameObject*>(target.object)->path() + " has no " +
+               kindName(link) + " component";
+      }
+      return "link \"" + path + "\" names " + describe(target.object) + ", not a " + kindName(link);
+    };
+    JsonFieldReader reader(JsonFieldReader::Pass::Links, *p.fields, *p.typeName, kComponentReserved,
+                           fieldError, setLink);
     p.component->visitFields(reader);
   }
   pending_.clear();

@@ -50,15 +50,13 @@ class SceneBuild {
   struct PendingComponent {
     Component* component;
     const nlohmann::json* fields;
-    // Shared by the components of one object: a long path is not copied once per component.
-    std::shared_ptr<const std::string> where;
+    const std::string* typeName;  // its registered class name, in the description
   };
 
   void read();
-  void buildObject(const nlohmann::json& desc, GameObject& parent, const std::string& parentPath,
-                   const std::string& field);
-  void addComponent(const nlohmann::json& desc, GameObject& object,
-                    const std::shared_ptr<const std::string>& where, const std::string& field);
+  // `list` and `index` say where the description sits ("children", 2), for messages.
+  void buildObject(const nlohmann::json& desc, GameObject& parent, const char* list, std::size_t index);
+  void addComponent(const nlohmann::json& desc, GameObject& object, std::size_t index);
   void resolveLinks();
 
   World& world_;
