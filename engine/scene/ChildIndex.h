@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <unordered_map>
 
@@ -16,6 +17,7 @@ class ChildIndex {
   const GameObject* find(const GameObject& parent, std::string_view name);
 
  private:
+  static constexpr std::size_t kSearchedInPlace = 8;
   std::unordered_map<const GameObject*, std::unordered_map<std::string_view, const GameObject*>> byParent_;
 };
 

@@ -17,11 +17,25 @@ JsonFieldReader::JsonFieldReader(Pass pass, const json& json, std::string_view p
     : pass_(pass), prefix_(prefix), reserved_(reserved), errors_(errors), links_(links) {
   stack_.reserve(4);
   found_.reserve(16);
-  stack_.push_back(Frame{&json, nullptr, 0, 0, 0});
+  stack_.push_back(Frame{&json, nullptr, 0, 0, 0, nameBits(json)});
 }
 
 void JsonFieldReader::pushFrame(const json* node) {
-  stack_.push_back(Frame{node, fieldName_, fieldIndex_, 0, found_.size()});
+  stack_.push_back(Frame{node, fieldName_, fieldIndex_, 0, found_.size(), nameBits(*node)});
+}
+
+// From a name's first two characters ('\0' past its end), which tell most field names apart.
+std::uint64_t JsonFieldReader::nameBit(char first, char second) {
+  const auto a = static_cast<unsigned char>(first);
+  const auto b = static_cast<unsigned char>(second);
+  return std::uint64_t{1} << ((a * 7u + b) & 63u);
+}
+
+std::uint64_t JsonFieldReader::nameBits(const json& node) {
+  if (!node.is_object()) return 0;
+  std::uint64_t bits = 0;
+  for (const auto& [key, value] : node.items()) bits |= nameBit(key.c_str()[0], key.empty() ? '\0' : key[1]);
+  return bits;
 }
 
 const json* JsonFieldReader::lookup(const char* name) {
@@ -33,6 +47,7 @@ const json* JsonFieldReader::lookup(const char* name) {
     return &(*frame.node)[frame.nextIndex++];
   }
   if (!frame.node->is_object()) return nullptr;
+  if (!(frame.names & nameBit(name[0], name[0] ? name[1] : '\0'))) return nullptr;
   auto it = frame.node->find(std::string_view(name));
   if (it == frame.node->end()) return nullptr;
   fieldName_ = name;

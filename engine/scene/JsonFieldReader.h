@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <nlohmann/json.hpp>
@@ -84,7 +85,12 @@ class JsonFieldReader final : public FieldVisitor {
     std::size_t index;
     std::size_t nextIndex = 0;
     std::size_t foundBegin;  // where this frame's share of found_ starts
+    // A bit per member name (nameBit()): a field whose bit is clear is absent, known so without a
+    // search. Most fields a class declares are not in its JSON.
+    std::uint64_t names = 0;
   };
+  static std::uint64_t nameBit(char first, char second);
+  static std::uint64_t nameBits(const nlohmann::json& node);
   // The JSON value for the field being visited (null when absent). Its path for messages is made
   // only when one is needed (fieldPath()): most fields never need it, and a scene has thousands.
   const nlohmann::json* lookup(const char* name);
