@@ -34,7 +34,10 @@ std::uint64_t JsonFieldReader::nameBit(char first, char second) {
 std::uint64_t JsonFieldReader::nameBits(const json& node) {
   if (!node.is_object()) return 0;
   std::uint64_t bits = 0;
-  for (const auto& [key, value] : node.items()) bits |= nameBit(key.c_str()[0], key.empty() ? '\0' : key[1]);
+  // The members are walked in their own map: items() makes a text per member for list indices.
+  for (const auto& [key, value] : node.get_ref<const json::object_t&>()) {
+    bits |= nameBit(key.c_str()[0], key.empty() ? '\0' : key[1]);
+  }
   return bits;
 }
 
@@ -189,7 +192,7 @@ void JsonFieldReader::visit(const char* name, StructAccess& record) {
 void JsonFieldReader::reportUnknown(std::span<const std::string_view> reserved) {
   const Frame& frame = stack_.back();
   const auto found = std::span(found_).subspan(frame.foundBegin);
-  for (const auto& [key, value] : frame.node->items()) {
+  for (const auto& [key, value] : frame.node->get_ref<const json::object_t&>()) {
     // A class visits few fields, so a plain search of them stays cheap on a hostile object.
     if (std::find(found.begin(), found.end(), &value) != found.end()) continue;
     if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;

@@ -141,7 +141,7 @@ void SceneBuild::buildObject(const json& desc, GameObject& parent, const char* l
   // The staged tree holds the file's objects under a nameless root, so an object's path is the
   // one its messages give ("/Counter/Plate").
   PathForMessages where(object);
-  for (const auto& [key, value] : desc.items()) {
+  for (const auto& [key, value] : desc.get_ref<const json::object_t&>()) {
     if (!isObjectMember(key)) errors_.add(where(), key, "unknown member of an object");
   }
 
