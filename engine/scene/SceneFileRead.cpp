@@ -72,7 +72,8 @@ std::shared_ptr<SceneFileCache::Entry> SceneFileRead::read(const std::filesystem
   auto entry = std::make_shared<SceneFileCache::Entry>();
   // The descriptions are moved out of the parsed file, which is dropped on return.
   for (auto& object : *objects) {
-    const std::string where = "/" + displayName(object);
+    std::string where = "/";
+    where += displayName(object);
     if (auto expanded = expander.expand(std::move(object), where))
       entry->objects.push_back(std::move(*expanded));
   }
