@@ -107,17 +107,7 @@ std::string LevelTableBake::seal(std::string_view text, std::string_view table) 
 
 std::optional<LevelTableBake::Baked> LevelTableBake::decode(std::string_view bytes, std::string& why) {
   Reader file(bytes);
-  std::string_view magic;
-  std::uint32_t version = 0;
-  if (!file.bytes(kMagic.size(), magic) || magic != kMagic) {
-    why = "it is not a baked level table";
-    return std::nullopt;
-  }
-  if (!file.number(version) || version != kVersion) {
-    why = "it is of another version (" + std::to_string(version) + ", this program reads " +
-          std::to_string(kVersion) + ")";
-    return std::nullopt;
-  }
+  if (!file.header(kMagic, kVersion, "it is not a baked level table", why)) return std::nullopt;
   std::uint64_t textSize = 0;
   std::uint64_t bodySize = 0;
   std::uint64_t sum = 0;

@@ -76,6 +76,22 @@ class ByteReader {
     out.assign(view);
     return true;
   }
+  // A baked file's opening: its magic bytes and format version. False, with `why`, when the file
+  // is not of that kind (`notOfKind` says so in words) or of another version.
+  bool header(std::string_view magic, std::uint32_t version, const char* notOfKind, std::string& why) {
+    std::string_view found;
+    if (!bytes(magic.size(), found) || found != magic) {
+      why = notOfKind;
+      return false;
+    }
+    std::uint32_t foundVersion = 0;
+    if (!number(foundVersion) || foundVersion != version) {
+      why = "it is of another version (" + std::to_string(foundVersion) + ", this program reads " +
+            std::to_string(version) + ")";
+      return false;
+    }
+    return true;
+  }
   // A count of items of at least `least` bytes each.
   bool count(std::uint32_t& n, std::size_t least) { return number(n) && n <= bytes_.size() / least; }
   bool done() const { return bytes_.empty(); }

@@ -322,18 +322,8 @@ std::optional<std::string> SceneBake::encode(const std::vector<Scene>& scenes) {
 
 std::optional<std::uint64_t> SceneBake::decodeHeader(std::string_view header, std::string& why) {
   Reader r(header);
-  std::string_view magic;
-  std::uint32_t version = 0;
   std::uint64_t indexSize = 0;
-  if (!r.bytes(kMagic.size(), magic) || magic != kMagic) {
-    why = "it is not a file of baked scenes";
-    return std::nullopt;
-  }
-  if (!r.number(version) || version != kVersion) {
-    why = "it is of another version (" + std::to_string(version) + ", this program reads " +
-          std::to_string(kVersion) + ")";
-    return std::nullopt;
-  }
+  if (!r.header(kMagic, kVersion, "it is not a file of baked scenes", why)) return std::nullopt;
   if (!r.number(indexSize)) {
     why = "it is cut short";
     return std::nullopt;
